@@ -1,0 +1,114 @@
+#include "controlfactory.h"
+
+#include "clicklabel.h"
+#include "language.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace controls {
+namespace {
+
+QString qString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QWidget *make(const Control &control, QWidget *container)
+{
+    // The hover areas are the controls with the question-mark pointer: flat, in the panel's
+    // colours, reached by a click but not by Tab.
+    const bool hoverArea = control.pointer == Pointer::WhatsThis;
+    switch (control.kind) {
+    case Kind::Frame:
+    case Kind::PictureBox: {
+        auto *const box = new QWidget(container);
+        box->setFocusPolicy(hoverArea ? Qt::ClickFocus : Qt::NoFocus);
+        return box;
+    }
+    case Kind::Image: {
+        auto *const image = new ClickLabel(container);
+        image->setPixmap(pictures::pixmap(control.picture));
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return image;
+    }
+    case Kind::TextBox: {
+        auto *const box = new QLineEdit(qString(control.text), container);
+        box->setMaxLength(std::numeric_limits<int>::max());
+        box->setAlignment(control.alignment | Qt::AlignVCenter);
+        box->setFrame(!hoverArea);
+        box->setFocusPolicy(hoverArea ? Qt::ClickFocus : Qt::StrongFocus);
+        return box;
+    }
+    case Kind::CommandButton: {
+        auto *const button = new QPushButton(qString(control.text), container);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        return button;
+    }
+    case Kind::Label:
+        break;
+    }
+    auto *const label = new ClickLabel(qString(control.text), container);
+    label->setAlignment(control.alignment | Qt::AlignTop);
+    label->setProperty(lang::kAutoSizeProperty, control.autoSize);
+    return label;
+}
+
+void applyColours(QWidget &widget, const Control &control)
+{
+    QPalette palette = widget.palette();
+    const QColor back = control.back.toQColor();
+    const QColor fore = control.fore.toQColor();
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, back);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, fore);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(control.kind != Kind::Image);
+}
+
+QFont fittedFont(const Control &control)
+{
+    const QFont font = fonts::font(control.face);
+    if (control.autoSize || control.text.empty())
+        return font;
+    QStringList captions = lang::captionsOf(control.name);
+    captions << qString(control.text);
+    // A button's face keeps a margin round its caption.
+    constexpr int buttonMargin = 6;
+    const int margin = control.kind == Kind::CommandButton ? 2 * buttonMargin : 0;
+    return fonts::fitted(font, captions, twips::toPixels(control.box.width) - margin);
+}
+
+} // namespace
+
+QWidget *create(const Control &control, QWidget *container)
+{
+    QWidget *const widget = make(control, container);
+    widget->setObjectName(qString(control.name));
+    widget->setGeometry(twips::toPixels(control.box));
+    widget->setFont(fittedFont(control));
+    if (control.kind != Kind::CommandButton)
+        applyColours(*widget, control);
+    if (!control.toolTip.empty())
+        widget->setToolTip(qString(control.toolTip));
+    switch (control.pointer) {
+    case Pointer::Hand:
+        widget->setCursor(pictures::handCursor());
+        break;
+    case Pointer::WhatsThis:
+        widget->setCursor(Qt::WhatsThisCursor);
+        break;
+    case Pointer::Default:
+        break;
+    }
+    if (control.autoSize)
+        widget->adjustSize();
+    return widget;
+}
+
+} // namespace controls

@@ -1,0 +1,112 @@
+#include "mainwindow.h"
+
+#include "clicklabel.h"
+#include "controlfactory.h"
+#include "discone.h"
+#include "language.h"
+#include "messages.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The title as stored with the window: two blanks after "by", unlike either language's title.
+QString storedTitle()
+{
+    return QStringLiteral("Calcolo antenna discone by  Arvenzo  - ") +
+           QString::fromUtf8(site::kHostName.data(), static_cast<qsizetype>(site::kHostName.size()));
+}
+
+calc::NumberSymbols numberSymbols(const QLocale &locale)
+{
+    return {locale.decimalPoint().toStdString(), locale.negativeSign().toStdString(),
+            locale.positiveSign().toStdString()};
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(storedTitle());
+    setWindowIcon(pictures::windowIcon());
+    setFont(fonts::font(fonts::Face::Window));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colours::kButtonFace.toQColor());
+    setPalette(palette);
+    setFixedSize(twips::toPixels(controls::kClientWidth), twips::toPixels(controls::kClientHeight));
+
+    createControls();
+    connect(Command1, &QPushButton::clicked, this, &MainWindow::calculate);
+
+    Text1->setFocus();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Centred when first shown, frame included; where the user moves it after, it stays.
+    if (testAttribute(Qt::WA_Moved))
+        return;
+    if (const QScreen *const screen = this->screen())
+        move(pos() + screen->availableGeometry().center() - frameGeometry().center());
+}
+
+void MainWindow::createControls()
+{
+    std::map<controls::Container, QWidget *> containers{{controls::Container::Form, this}};
+    std::vector<std::pair<int, QWidget *>> tabStops;
+    for (const controls::Control &control : controls::kControls) {
+        QWidget *const widget = controls::create(control, containers.at(control.container));
+        if (control.name == "Frame1")
+            containers.emplace(controls::Container::Frame1, widget);
+        if (widget->focusPolicy() & Qt::TabFocus)
+            tabStops.emplace_back(control.tabIndex, widget);
+    }
+    std::sort(tabStops.begin(), tabStops.end());
+    for (std::size_t i = 1; i < tabStops.size(); ++i)
+        setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+
+    Frame1 = findChild<QWidget *>(QStringLiteral("Frame1"));
+    Text1 = findChild<QLineEdit *>(QStringLiteral("Text1"));
+    Command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
+    Command2 = findChild<QPushButton *>(QStringLiteral("Command2"));
+    Image3 = findChild<ClickLabel *>(QStringLiteral("Image3"));
+    Label1 = findChild<QLabel *>(QStringLiteral("Label1"));
+    Label2 = findChild<QLabel *>(QStringLiteral("Label2"));
+    Label3 = findChild<QLabel *>(QStringLiteral("Label3"));
+    Label4 = findChild<QLabel *>(QStringLiteral("Label4"));
+    Label10 = findChild<ClickLabel *>(QStringLiteral("Label10"));
+}
+
+void MainWindow::calculate()
+{
+    const QString text = Text1->text();
+    const calc::Outcome outcome = calc::calculate(text.toStdString(), numberSymbols(QLocale()));
+    if (const auto *const captions = std::get_if<calc::Captions>(&outcome)) {
+        const auto labels = results();
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            labels[i]->setText(QString::fromStdString((*captions)[i]));
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    lang::errorMessage(std::get<calc::Error>(outcome), text,
+                                       lang::currentLanguage(*this)),
+                    QMessageBox::Ok, this);
+    box.exec();
+    activateWindow();
+    Text1->setFocus();
+    Text1->selectAll();
+}

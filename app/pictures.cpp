@@ -1,0 +1,58 @@
+#include "pictures.h"
+
+#include <QImageReader>
+
+namespace pictures {
+namespace {
+
+const QString kWindowIcon = QStringLiteral(":/app/pictures/discone.ico");
+const QString kHand = QStringLiteral(":/app/pictures/hand.ico");
+constexpr QPoint kFingerTip{9, 0};
+constexpr int kImageSize = 32;
+
+} // namespace
+
+QString path(Picture picture)
+{
+    switch (picture) {
+    case Picture::FlagUnitedKingdom:
+        return QStringLiteral(":/lang/pictures/flag-uk.ico");
+    case Picture::FlagItaly:
+        return QStringLiteral(":/lang/pictures/flag-it.ico");
+    case Picture::None:
+        break;
+    }
+    return {};
+}
+
+QImage iconImage(const QString &path, int size)
+{
+    QImageReader reader(path);
+    for (int index = 0; index < reader.imageCount(); ++index) {
+        reader.jumpToImage(index);
+        const QImage image = reader.read();
+        if (image.size() == QSize(size, size))
+            return image;
+    }
+    return {};
+}
+
+QPixmap pixmap(Picture picture)
+{
+    return picture == Picture::None ? QPixmap() : QPixmap::fromImage(iconImage(path(picture), kImageSize));
+}
+
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32})
+        icon.addPixmap(QPixmap::fromImage(iconImage(kWindowIcon, size)));
+    return icon;
+}
+
+QCursor handCursor()
+{
+    return QCursor(QPixmap::fromImage(iconImage(kHand, kImageSize)), kFingerTip.x(), kFingerTip.y());
+}
+
+} // namespace pictures

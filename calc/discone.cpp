@@ -1,0 +1,54 @@
+#include "discone.h"
+
+#include <cmath>
+
+namespace calc {
+namespace {
+
+constexpr double kSpeedOfLight = 300.0; // metres per microsecond: 300 / f(MHz) is metres
+constexpr std::string_view kUnit = " cm";
+
+// Metres of rounded wavelength become centimetres of each dimension through these factors.
+constexpr std::array<double, 4> kFactors = {19.0, 31.0, 29.0, 0.77};
+
+std::string caption(std::string_view number, const NumberSymbols &symbols)
+{
+    return localised(number, symbols).append(kUnit);
+}
+
+} // namespace
+
+Outcome calculate(std::string_view frequencyText, const NumberSymbols &symbols)
+{
+    const Parsed frequency = parseNumber(frequencyText, symbols);
+    switch (frequency.reading) {
+    case Reading::Empty:
+        return Error::Empty;
+    case Reading::NotNumber:
+        return Error::NotANumber;
+    case Reading::Underflow:
+        return std::signbit(frequency.value) ? Error::NotPositive : Error::OutOfRange;
+    case Reading::Number:
+        break;
+    }
+    if (!(frequency.value > 0.0))
+        return Error::NotPositive;
+
+    const double wavelength = kSpeedOfLight / frequency.value;
+    if (!std::isfinite(wavelength))
+        return Error::OutOfRange;
+    const double rounded = parseNumber(formatFixed2(wavelength), NumberSymbols{}).value;
+
+    std::array<double, 4> results{};
+    for (std::size_t i = 0; i < kFactors.size(); ++i) {
+        results[i] = rounded * kFactors[i];
+        if (!std::isfinite(results[i]))
+            return Error::OutOfRange;
+    }
+    return Captions{caption(formatGeneral15(results[0]), symbols),
+                    caption(formatGeneral15(results[1]), symbols),
+                    caption(formatGeneral15(results[2]), symbols),
+                    caption(formatFixed2(results[3]), symbols)};
+}
+
+} // namespace calc

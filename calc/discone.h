@@ -1,0 +1,34 @@
+#pragma once
+// The discone's four construction dimensions from its lowest frequency.
+//
+// The wavelength 300 / f (metres, f in MHz) is first rounded to whole centimetres with the
+// "0.00" pattern and read back, so every dimension rests on the rounded wavelength; the
+// disc diameter, the height and the radius of the flat cone pattern are 19, 31 and 29 times
+// it and the feed gap 0.77 times it, all in centimetres.
+
+#include "numbertext.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace calc {
+
+enum class Error {
+    Empty,           // the text holds no number at all
+    NotANumber,      // the text is not a finite number
+    NotPositive,     // zero or a negative frequency
+    OutOfRange,      // so low a frequency that a result exceeds the double range
+};
+
+// The captions of the disc diameter, the pattern height, the pattern radius and the feed
+// gap, in this order, each with its " cm".
+using Captions = std::array<std::string, 4>;
+
+using Outcome = std::variant<Captions, Error>;
+
+// Either all four captions or the one error; nothing in between.
+Outcome calculate(std::string_view frequencyText, const NumberSymbols &symbols);
+
+} // namespace calc

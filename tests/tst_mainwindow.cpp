@@ -1,0 +1,323 @@
+// The main window: its settings, its controls, the calculation from a click and the end of the
+// program when it closes.
+
+#include "controls.h"
+#include "language.h"
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// What a message box said, and the box closed, once it is up.
+struct Warning {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+void closeNextMessageBox(Warning &warning)
+{
+    QTimer::singleShot(0, [&warning] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *const box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        warning = {box->windowTitle(), box->text(), box->icon()};
+        box->accept();
+    });
+}
+
+QString qString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+class TestMainWindow final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void hasTheWindowSettings();
+    void cutsOffTheHiddenBand();
+    void startsCentredWithFocusInTheFrequency();
+    void tabGoesRoundTheInputRow();
+    void enterAndEscapePressNoButton();
+    void pointsAndHints_data();
+    void pointsAndHints();
+    void everyCaptionFitsItsBox();
+    void writesTheFourDimensions_data();
+    void writesTheFourDimensions();
+    void warnsAboutABadFrequency_data();
+    void warnsAboutABadFrequency();
+    void closingTheWindowEndsTheProgram();
+
+private:
+    template <typename Control>
+    Control *control(const char *name) const
+    {
+        auto *const found = m_window->findChild<Control *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindow::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_window = std::make_unique<MainWindow>();
+}
+
+void TestMainWindow::cleanup()
+{
+    m_window.reset();
+}
+
+void TestMainWindow::hasTheWindowSettings()
+{
+    QCOMPARE(m_window->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(m_window->windowTitle(),
+             QStringLiteral("Calcolo antenna discone by  Arvenzo  - www.arvenzo.example"));
+
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    QCOMPARE(m_window->minimumSize(), QSize(636, 372));
+    QCOMPARE(m_window->maximumSize(), QSize(636, 372));
+    QCOMPARE(m_window->palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Button));
+    const QList<QSize> iconSizes = m_window->windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(16, 16)));
+    QVERIFY(iconSizes.contains(QSize(32, 32)));
+}
+
+void TestMainWindow::cutsOffTheHiddenBand()
+{
+    const QRect client = m_window->rect();
+    for (const char *holder : {"Image1", "Image2", "Label12"})
+        QVERIFY2(!client.intersects(control<QWidget>(holder)->geometry()), holder);
+    for (const char *inputRow : {"Frame1", "Image3", "Text1", "Command1", "Command2", "Label5",
+                                 "Label11"}) {
+        // The panel is one pixel wider than the window, as stored; only its height matters here.
+        const QRect box = control<QWidget>(inputRow)->geometry();
+        QVERIFY2(box.bottom() <= client.bottom(), inputRow);
+    }
+    QCOMPARE(control<QLabel>("Label12")->text(),
+             QStringLiteral("Discone all'opera su Access Point DWL-900AP+"));
+    QCOMPARE(m_window->grab().size(), QSize(636, 372));
+}
+
+void TestMainWindow::startsCentredWithFocusInTheFrequency()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    const QRect screen = m_window->screen()->availableGeometry();
+    const QPoint offset = m_window->frameGeometry().center() - screen.center();
+    QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
+             qPrintable(QStringLiteral("off centre by %1, %2 on %3 x %4").arg(offset.x()).arg(offset.y()).arg(screen.width()).arg(screen.height())));
+
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("Text1"));
+    QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("2300"));
+    for (QLabel *const result : m_window->results())
+        QVERIFY(result->text().isEmpty());
+    QCOMPARE(control<QLabel>("Image3")->pixmap().toImage(),
+             control<QLabel>("Image1")->pixmap().toImage());
+}
+
+void TestMainWindow::tabGoesRoundTheInputRow()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    for (const char *next : {"Command1", "Command2", "Text1", "Command1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(next));
+    }
+    for (const char *hoverArea : {"Text3", "Text4", "Picture1"}) {
+        QWidget *const area = control<QWidget>(hoverArea);
+        QTest::mouseClick(area, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), area);
+    }
+}
+
+void TestMainWindow::enterAndEscapePressNoButton()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QSignalSpy calculate(control<QPushButton>("Command1"), &QPushButton::clicked);
+    QSignalSpy photo(control<QPushButton>("Command2"), &QPushButton::clicked);
+
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(control<QWidget>("Text1"), key);
+
+    QCOMPARE(calculate.count(), 0);
+    QCOMPARE(photo.count(), 0);
+    for (QLabel *const result : m_window->results())
+        QVERIFY(result->text().isEmpty());
+}
+
+void TestMainWindow::pointsAndHints_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<Qt::CursorShape>("pointer");
+
+    const QString cut = QStringLiteral(
+        "Ritagliare da un foglio di rame da basso-rilievo da acquistare in cartoleria");
+    QTest::newRow("Text3") << "Text3" << cut << Qt::WhatsThisCursor;
+    QTest::newRow("Text4") << "Text4"
+                           << QStringLiteral("Arrotolare e saldare la linguetta all'interno")
+                           << Qt::WhatsThisCursor;
+    QTest::newRow("Picture1") << "Picture1" << cut << Qt::WhatsThisCursor;
+    QTest::newRow("Label10") << "Label10" << QStringLiteral("Home Page") << Qt::BitmapCursor;
+    QTest::newRow("Image3") << "Image3" << QString() << Qt::BitmapCursor;
+    QTest::newRow("Text1") << "Text1" << QString() << Qt::IBeamCursor;
+}
+
+void TestMainWindow::pointsAndHints()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, toolTip);
+    QFETCH(Qt::CursorShape, pointer);
+
+    const QWidget *const widget = control<QWidget>(name.toLatin1().constData());
+    QCOMPARE(widget->toolTip(), toolTip);
+    QCOMPARE(widget->cursor().shape(), pointer);
+    if (pointer == Qt::BitmapCursor)
+        QCOMPARE(widget->cursor().pixmap().size(), QSize(32, 32));
+}
+
+void TestMainWindow::everyCaptionFitsItsBox()
+{
+    for (const controls::Control &row : controls::kControls) {
+        if (row.text.empty() || row.autoSize || row.kind == controls::Kind::TextBox)
+            continue;
+        const QWidget *const widget = control<QWidget>(row.name.data());
+        QStringList captions = lang::captionsOf(row.name);
+        captions << qString(row.text);
+        const QFontMetricsF metrics(widget->font());
+        const qreal room =
+            widget->width() - (row.kind == controls::Kind::CommandButton ? 12 : 0);
+        for (const QString &caption : captions) {
+            const qreal width = metrics.horizontalAdvance(caption);
+            QVERIFY2(width <= room, qPrintable(QStringLiteral("%1: \"%2\" is %3 px for %4 px")
+                                                   .arg(widget->objectName(), caption)
+                                                   .arg(width)
+                                                   .arg(room)));
+            QVERIFY2(metrics.height() <= widget->height() + 1,
+                     qPrintable(widget->objectName() + QStringLiteral(" is too low")));
+        }
+    }
+}
+
+void TestMainWindow::writesTheFourDimensions_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("captions");
+
+    QTest::newRow("point locale") << QLocale::c() << "2300"
+                                  << QStringList{"2.47 cm", "4.03 cm", "3.77 cm", "0.10 cm"};
+    QTest::newRow("Italian locale") << QLocale(QLocale::Italian, QLocale::Italy) << "1000,0"
+                                    << QStringList{"5,7 cm", "9,3 cm", "8,7 cm", "0,23 cm"};
+}
+
+void TestMainWindow::writesTheFourDimensions()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(QStringList, captions);
+    QLocale::setDefault(locale);
+
+    control<QLineEdit>("Text1")->setText(text);
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+
+    QStringList actual;
+    for (const QLabel *const result : m_window->results())
+        actual << result->text();
+    QCOMPARE(actual, captions);
+}
+
+void TestMainWindow::warnsAboutABadFrequency_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    const QString prompt =
+        QStringLiteral("Scrivere la frequenza minima in MHz, per esempio 2300.");
+    QTest::newRow("empty") << QString() << prompt;
+    QTest::newRow("no number") << "abc" << QStringLiteral("«abc» non è un numero. ") + prompt;
+    QTest::newRow("long text is shortened")
+        << QString(50, QLatin1Char('x'))
+        << QStringLiteral("«%1…» non è un numero. ").arg(QString(40, QLatin1Char('x'))) + prompt;
+    QTest::newRow("zero") << "0" << QStringLiteral("La frequenza deve essere maggiore di zero.");
+    QTest::newRow("negative") << "-300"
+                              << QStringLiteral("La frequenza deve essere maggiore di zero.");
+    QTest::newRow("too low") << "1e-307"
+                             << QStringLiteral("La frequenza è troppo bassa per il calcolo.");
+}
+
+void TestMainWindow::warnsAboutABadFrequency()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *const frequency = control<QLineEdit>("Text1");
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    QStringList before;
+    for (const QLabel *const result : m_window->results())
+        before << result->text();
+
+    frequency->setText(text);
+    Warning warning;
+    closeNextMessageBox(warning);
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+
+    QCOMPARE(warning.text, message);
+    QCOMPARE(warning.title, m_window->windowTitle());
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QVERIFY(m_window->isVisible());
+    QStringList after;
+    for (const QLabel *const result : m_window->results())
+        after << result->text();
+    QCOMPARE(after, before);
+    QTRY_COMPARE(QApplication::focusWidget(), frequency);
+    QCOMPARE(frequency->selectedText(), text);
+}
+
+void TestMainWindow::closingTheWindowEndsTheProgram()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTimer::singleShot(0, m_window.get(), &QWidget::close);
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
+    guard.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

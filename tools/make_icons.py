@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Build the program's .ico pictures from text pixel grids.
+
+Each grid file NAME.icon.txt becomes NAME.ico in the same folder.  A grid
+file holds one or more images, each introduced by a line "size N" and
+followed by N lines of N characters, one character per pixel, top row first:
+
+    .        transparent
+    0 to 9,  colour from the 16-colour Windows palette, by index in hex:
+    a to f     0 black         4 navy          8 grey          c blue
+               1 maroon        5 purple        9 red           d magenta
+               2 green         6 teal          a lime          e cyan
+               3 olive         7 light grey    b yellow        f white
+
+Lines starting with "#" and blank lines are ignored.  The images are written
+to the .ico in the order they appear, each as a 4-bit BITMAPINFOHEADER DIB
+(colour bitmap, then 1-bit transparency mask).
+
+Usage: make_icons.py [GRID ...]
+Without arguments every *.icon.txt under app/pictures and lang/pictures is
+converted.
+"""
+
+import struct
+import sys
+from pathlib import Path
+
+PALETTE = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
+    (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192),
+    (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
+    (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+
+TRANSPARENT = "."
+PICTURE_DIRS = ("app/pictures", "lang/pictures")
+GRID_SUFFIX = ".icon.txt"
+
+
+class GridError(Exception):
+    pass
+
+
+def parse_grid(text, source="grid"):
+    """Return a list of images; each image is a list of rows, each row a
+    list of palette indices, or None for a transparent pixel."""
+    images = []
+    size = 0
+    rows = None
+    for number, raw in enumerate(text.splitlines(), 1):
+        line = raw.rstrip()
+        if not line or line.startswith("#"):
+            continue
+        where = f"{source}:{number}"
+        if line.startswith("size"):
+            if rows is not None and len(rows) != size:
+                raise GridError(f"{where}: previous image has {len(rows)} rows, expected {size}")
+            fields = line.split()
+            if len(fields) != 2 or not fields[1].isdigit() or not 1 <= int(fields[1]) <= 255:
+                raise GridError(f"{where}: expected 'size N' with N from 1 to 255")
+            size = int(fields[1])
+            rows = []
+            images.append(rows)
+            continue
+        if rows is None:
+            raise GridError(f"{where}: pixel row before any 'size' line")
+        if len(rows) == size:
+            raise GridError(f"{where}: more than {size} rows")
+        if len(line) != size:
+            raise GridError(f"{where}: row has {len(line)} pixels, expected {size}")
+        row = []
+        for ch in line:
+            if ch == TRANSPARENT:
+                row.append(None)
+            elif ch in "0123456789abcdef":
+                row.append(int(ch, 16))
+            else:
+                raise GridError(f"{where}: unknown pixel character {ch!r}")
+        rows.append(row)
+    if not images:
+        raise GridError(f"{source}: no images")
+    if len(rows) != size:
+        raise GridError(f"{source}: last image has {len(rows)} rows, expected {size}")
+    return images
+
+
+def _padded(data):
+    return data + b"\0" * (-len(data) % 4)
+
+
+def encode_dib(image):
+    """Icon image data: BITMAPINFOHEADER, palette, colour bitmap, mask."""
+    size = len(image)
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 4, 0,
+                         0, 0, 0, 0, 0)
+    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
+    colours = b""
+    mask = b""
+    for row in reversed(image):  # bitmaps are stored bottom row first
+        nibbles = [0 if p is None else p for p in row]
+        if len(nibbles) % 2:
+            nibbles.append(0)
+        colours += _padded(bytes(hi << 4 | lo for hi, lo in zip(nibbles[::2], nibbles[1::2])))
+        bits = bytearray((size + 7) // 8)
+        for x, p in enumerate(row):
+            if p is None:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += _padded(bytes(bits))
+    body = colours + mask
+    # biSizeImage covers the colour bitmap and the mask
+    header = header[:20] + struct.pack("<I", len(body)) + header[24:]
+    return header + palette + body
+
+
+def encode_ico(images):
+    blobs = [encode_dib(image) for image in images]
+    out = struct.pack("<HHH", 0, 1, len(blobs))
+    offset = 6 + 16 * len(blobs)
+    for image, blob in zip(images, blobs):
+        size = len(image)
+        out += struct.pack("<BBBBHHII", size % 256, size % 256, 16, 0, 1, 4,
+                           len(blob), offset)
+        offset += len(blob)
+    return out + b"".join(blobs)
+
+
+def ico_path(grid_path):
+    name = grid_path.name
+    if not name.endswith(GRID_SUFFIX):
+        raise GridError(f"{grid_path}: grid files must be named *{GRID_SUFFIX}")
+    return grid_path.with_name(name[: -len(GRID_SUFFIX)] + ".ico")
+
+
+def convert(grid_path):
+    grid_path = Path(grid_path)
+    target = ico_path(grid_path)
+    images = parse_grid(grid_path.read_text(encoding="utf-8"), str(grid_path))
+    target.write_bytes(encode_ico(images))
+    return target
+
+
+def main(argv):
+    if argv:
+        grids = [Path(a) for a in argv]
+    else:
+        root = Path(__file__).resolve().parent.parent
+        grids = sorted(p for d in PICTURE_DIRS for p in (root / d).glob("*" + GRID_SUFFIX))
+    try:
+        for grid in grids:
+            print(convert(grid))
+    except (GridError, OSError) as err:
+        print(f"make_icons: {err}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
