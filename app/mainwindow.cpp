@@ -50,6 +50,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     createControls();
     connect(Command1, &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(Image3, &ClickLabel::clicked, this, [this] { lang::switchLanguage(*this); });
 
     Text1->setFocus();
 }

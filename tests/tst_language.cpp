@@ -1,0 +1,193 @@
+// The language switch: every text of both sets after any number of clicks on the flag, the flag
+// itself, the self-sizing hint, and what the switch leaves alone.
+
+#include "language.h"
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QString kHost = QStringLiteral("www.arvenzo.example");
+
+struct Texts {
+    QString photoButton;
+    QString prompt;
+    QString calculateButton;
+    QString rollHint;
+    QString cutHint;
+    QString cableHint;
+    QString discHint;
+    QString coneHint;
+    QString title;
+    QString photoTitle;
+};
+
+const Texts kStart{"Foto",
+                   "Frequenza minima inferiore :",
+                   "Calcola",
+                   "Arrotolare e saldare la linguetta all'interno",
+                   "Ritagliare da un foglio di rame da basso-rilievo da acquistare in cartoleria",
+                   "Semi-rigido",
+                   "Saldare il disco forato",
+                   "Saldare il cono forato al vertice",
+                   "Calcolo antenna discone by  Arvenzo  - " + kHost,
+                   "Discone all'opera su Access Point DWL-900AP+"};
+
+Texts italian()
+{
+    Texts texts = kStart;
+    texts.title = "Calcolo antenna discone by Arvenzo  - " + kHost;
+    texts.photoTitle = "Discone all'opera su access point DWL-900AP+";
+    return texts;
+}
+
+const Texts kEnglish{"Picture",
+                     "Lower frequency :",
+                     "Calculation",
+                     "Bind and weld the little flag below the other edge",
+                     "Cut from a copper sheet for low-relief to acquire in stationery store",
+                     "Semi-rigid",
+                     "Weld the drilled dish",
+                     "Weld the cone drilled on the vertex",
+                     "Discone antenna calculation by Arvenzo  - " + kHost,
+                     "Discone installed on a DWL-900AP+ access point"};
+
+} // namespace
+
+class TestLanguage final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void switchesEveryText_data();
+    void switchesEveryText();
+    void leavesNumbersAndFrequencyAlone();
+    void warnsInTheCurrentLanguage();
+
+private:
+    template <typename Control>
+    Control *control(const char *name) const
+    {
+        auto *const found = m_window->findChild<Control *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QString caption(const char *name) const { return control<QLabel>(name)->text(); }
+    void clickFlag() { QTest::mouseClick(control<QLabel>("Image3"), Qt::LeftButton); }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestLanguage::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_window = std::make_unique<MainWindow>();
+}
+
+void TestLanguage::cleanup()
+{
+    m_window.reset();
+}
+
+void TestLanguage::switchesEveryText_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("english");
+
+    QTest::newRow("start") << 0 << false;
+    QTest::newRow("one click: English") << 1 << true;
+    QTest::newRow("two clicks: Italian") << 2 << false;
+    QTest::newRow("three clicks: English") << 3 << true;
+}
+
+void TestLanguage::switchesEveryText()
+{
+    QFETCH(int, clicks);
+    QFETCH(bool, english);
+    const QSize promptSize = control<QLabel>("Label5")->size();
+    const QSize cableHintSize = control<QLabel>("Label7")->size();
+
+    for (int click = 0; click < clicks; ++click)
+        clickFlag();
+
+    const Texts expected = english ? kEnglish : clicks == 0 ? kStart : italian();
+    QCOMPARE(control<QPushButton>("Command2")->text(), expected.photoButton);
+    QCOMPARE(caption("Label5"), expected.prompt);
+    QCOMPARE(control<QPushButton>("Command1")->text(), expected.calculateButton);
+    QCOMPARE(control<QWidget>("Text4")->toolTip(), expected.rollHint);
+    QCOMPARE(control<QWidget>("Picture1")->toolTip(), expected.cutHint);
+    QCOMPARE(control<QWidget>("Text3")->toolTip(), expected.cutHint);
+    QCOMPARE(caption("Label7"), expected.cableHint);
+    QCOMPARE(caption("Label8"), expected.discHint);
+    QCOMPARE(caption("Label9"), expected.coneHint);
+    QCOMPARE(m_window->windowTitle(), expected.title);
+    QCOMPARE(caption("Label12"), expected.photoTitle);
+
+    // The flag shows the language the next click brings.
+    const char *const flagHolder = english ? "Image2" : "Image1";
+    QCOMPARE(control<QLabel>("Image3")->pixmap().toImage(),
+             control<QLabel>(flagHolder)->pixmap().toImage());
+
+    QLabel *const coneHint = control<QLabel>("Label9");
+    QCOMPARE(coneHint->width(), QFontMetrics(coneHint->font()).horizontalAdvance(coneHint->text()));
+    QCOMPARE(control<QLabel>("Label5")->size(), promptSize);
+    QCOMPARE(control<QLabel>("Label7")->size(), cableHintSize);
+    QCOMPARE(caption("Label11"), QStringLiteral("MHz"));
+    QCOMPARE(caption("Label10"), QStringLiteral("arvenzo.example"));
+    QCOMPARE(control<QWidget>("Label10")->toolTip(), QStringLiteral("Home Page"));
+}
+
+void TestLanguage::leavesNumbersAndFrequencyAlone()
+{
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    QStringList results;
+    for (const QLabel *const result : m_window->results())
+        results << result->text();
+    QCOMPARE(results.first(), QStringLiteral("2.47 cm"));
+
+    for (int click = 0; click < 3; ++click) {
+        clickFlag();
+        QStringList now;
+        for (const QLabel *const result : m_window->results())
+            now << result->text();
+        QCOMPARE(now, results);
+        QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("2300"));
+    }
+}
+
+void TestLanguage::warnsInTheCurrentLanguage()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    clickFlag();
+    control<QLineEdit>("Text1")->setText(QStringLiteral("abc"));
+
+    QString message;
+    QTimer::singleShot(0, [&message] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *const box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        message = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+
+    QCOMPARE(message, QStringLiteral("\u201Cabc\u201D is not a number. Type the lowest frequency in "
+                                     "MHz, for example 2300."));
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
