@@ -3,9 +3,11 @@
 #include "clicklabel.h"
 #include "controlfactory.h"
 #include "discone.h"
+#include "homepage.h"
 #include "language.h"
 #include "messages.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -51,6 +53,8 @@ MainWindow::MainWindow(QWidget *parent)
     createControls();
     connect(Command1, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(Image3, &ClickLabel::clicked, this, [this] { lang::switchLanguage(*this); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Form2.show(Label12->text()); });
+    connect(Label10, &ClickLabel::clicked, this, &homepage::open);
 
     Text1->setFocus();
 }
@@ -63,6 +67,13 @@ void MainWindow::showEvent(QShowEvent *event)
         return;
     if (const QScreen *const screen = this->screen())
         move(pos() + screen->availableGeometry().center() - frameGeometry().center());
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The photo window never outlives the main window.
+    Form2.unload();
+    QWidget::closeEvent(event);
 }
 
 void MainWindow::createControls()
@@ -90,6 +101,7 @@ void MainWindow::createControls()
     Label3 = findChild<QLabel *>(QStringLiteral("Label3"));
     Label4 = findChild<QLabel *>(QStringLiteral("Label4"));
     Label10 = findChild<ClickLabel *>(QStringLiteral("Label10"));
+    Label12 = findChild<QLabel *>(QStringLiteral("Label12"));
 }
 
 void MainWindow::calculate()

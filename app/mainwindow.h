@@ -2,6 +2,8 @@
 // The main window: the drawing panel with the results and hints on it, the input row below it,
 // and the holders of the flags and the photo title in the band cut off below the client area.
 
+#include "photoreference.h"
+
 #include <QWidget>
 
 #include <array>
@@ -23,6 +25,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
@@ -38,4 +41,7 @@ private:
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
     ClickLabel *Label10 = nullptr;
+    QLabel *Label12 = nullptr;
+
+    PhotoReference Form2;
 };

@@ -1,0 +1,254 @@
+// The photo window and the home page link: one window at most, its title in the language of its
+// load, the fixed section of the photograph, the stored JPEG's format, and one request a click.
+
+#include "homepage.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "photowindow.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+const QString kStartTitle = QStringLiteral("Discone all'opera su Access Point DWL-900AP+");
+const QString kEnglishTitle = QStringLiteral("Discone installed on a DWL-900AP+ access point");
+const QString kItalianTitle = QStringLiteral("Discone all'opera su access point DWL-900AP+");
+
+QList<QWidget *> photoWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *const widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("Form2") && widget->isVisible())
+            windows << widget;
+    }
+    return windows;
+}
+
+// The segments of a JPEG stream up to its first scan: marker and payload.
+QList<QPair<quint8, QByteArray>> segments(const QByteArray &jpeg)
+{
+    QList<QPair<quint8, QByteArray>> found;
+    qsizetype at = 2;
+    while (at + 4 <= jpeg.size() && quint8(jpeg[at]) == 0xFF) {
+        const quint8 marker = quint8(jpeg[at + 1]);
+        const int length = (quint8(jpeg[at + 2]) << 8) | quint8(jpeg[at + 3]);
+        found.append({marker, jpeg.mid(at + 4, length - 2)});
+        if (marker == 0xDA)
+            break;
+        at += 2 + length;
+    }
+    return found;
+}
+
+} // namespace
+
+// Stands in for the desktop's URL handler and counts what it is asked to open.
+class UrlRecorder final : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> requests;
+
+public slots:
+    void open(const QUrl &url) { requests << url; }
+};
+
+class TestPhoto final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void titleFollowsTheLanguageOfItsLoad_data();
+    void titleFollowsTheLanguageOfItsLoad();
+    void opensOneWindowAndKeepsItsTitle();
+    void isAFixedToolWindowWithoutOwner();
+    void showsTheFixedSectionOfThePhotograph();
+    void photographIsABaselineJfif();
+    void linkAsksOnceForTheHomePage();
+    void closingTheMainWindowClosesTheProgram();
+
+private:
+    template <typename Control>
+    Control *control(const char *name) const
+    {
+        auto *const found = m_window->findChild<Control *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void clickPhoto() { QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton); }
+    void clickFlag() { QTest::mouseClick(control<QLabel>("Image3"), Qt::LeftButton); }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestPhoto::init()
+{
+    m_window = std::make_unique<MainWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestPhoto::cleanup()
+{
+    m_window.reset();
+    QTRY_VERIFY(photoWindows().isEmpty());
+}
+
+void TestPhoto::titleFollowsTheLanguageOfItsLoad_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("start") << 0 << kStartTitle;
+    QTest::newRow("English") << 1 << kEnglishTitle;
+    QTest::newRow("Italian again") << 2 << kItalianTitle;
+}
+
+void TestPhoto::titleFollowsTheLanguageOfItsLoad()
+{
+    QFETCH(int, clicks);
+    QFETCH(QString, title);
+    for (int click = 0; click < clicks; ++click)
+        clickFlag();
+
+    clickPhoto();
+
+    QCOMPARE(photoWindows().size(), 1);
+    QCOMPARE(photoWindows().first()->windowTitle(), title);
+}
+
+void TestPhoto::opensOneWindowAndKeepsItsTitle()
+{
+    clickPhoto();
+    QWidget *const first = photoWindows().value(0);
+    QVERIFY(first);
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+
+    clickFlag();
+    clickPhoto();
+    QCOMPARE(photoWindows(), QList<QWidget *>{first});
+    QCOMPARE(first->windowTitle(), kStartTitle);
+
+    // The main window still works while the photo window is open.
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(m_window->results()[0]->text(), QStringLiteral("2.47 cm"));
+
+    first->close();
+    QTRY_VERIFY(photoWindows().isEmpty());
+    clickPhoto();
+    QCOMPARE(photoWindows().size(), 1);
+    QCOMPARE(photoWindows().first()->windowTitle(), kEnglishTitle);
+}
+
+void TestPhoto::isAFixedToolWindowWithoutOwner()
+{
+    clickPhoto();
+    QWidget *const photo = photoWindows().value(0);
+    QVERIFY(photo);
+    QVERIFY(QTest::qWaitForWindowExposed(photo));
+
+    QCOMPARE(photo->windowType(), Qt::Tool);
+    const Qt::WindowFlags flags = photo->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(photo->minimumSize(), QSize(448, 460));
+    QCOMPARE(photo->maximumSize(), QSize(448, 460));
+    QCOMPARE(photo->parentWidget(), nullptr);
+    QCOMPARE(photo->windowHandle()->transientParent(), nullptr);
+    QVERIFY(!photo->isModal());
+}
+
+void TestPhoto::showsTheFixedSectionOfThePhotograph()
+{
+    clickPhoto();
+    QWidget *const photo = photoWindows().value(0);
+    QVERIFY(photo);
+
+    const QImage photograph(PhotoWindow::photographPath());
+    QCOMPARE(photograph.size(), QSize(800, 600));
+    const QImage shown = photo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, photograph.copy(170, 62, 448, 460).convertToFormat(QImage::Format_RGB32));
+}
+
+void TestPhoto::photographIsABaselineJfif()
+{
+    QFile file(PhotoWindow::photographPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = file.readAll();
+    QVERIFY(jpeg.startsWith("\xFF\xD8"));
+
+    const auto found = segments(jpeg);
+    QVERIFY(!found.isEmpty());
+    QCOMPARE(found.first().first, quint8(0xE0));
+    QVERIFY(found.first().second.startsWith(QByteArray("JFIF\0\x01\x01", 7)));
+
+    bool frame = false;
+    for (const auto &[marker, payload] : found) {
+        QVERIFY2(marker == 0xE0 || marker < 0xE1 || marker > 0xEF,
+                 "metadata segment in the photograph");
+        QVERIFY2(marker != 0xFE, "comment in the photograph");
+        QVERIFY2(marker == 0xC0 || marker < 0xC1 || marker > 0xCF || marker == 0xC4 ||
+                     marker == 0xC8 || marker == 0xCC,
+                 "not baseline sequential");
+        if (marker != 0xC0)
+            continue;
+        frame = true;
+        QCOMPARE(quint8(payload[0]), quint8(8));                                // bits
+        QCOMPARE((quint8(payload[1]) << 8) | quint8(payload[2]), 600);           // rows
+        QCOMPARE((quint8(payload[3]) << 8) | quint8(payload[4]), 800);           // columns
+        QCOMPARE(quint8(payload[5]), quint8(3));                                // components
+        QCOMPARE(quint8(payload[7]), quint8(0x22));                             // luminance 2 × 2
+        QCOMPARE(quint8(payload[10]), quint8(0x11));                            // colour 1 × 1
+        QCOMPARE(quint8(payload[13]), quint8(0x11));
+    }
+    QVERIFY2(frame, "no baseline frame header");
+}
+
+void TestPhoto::linkAsksOnceForTheHomePage()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    auto *const link = control<QLabel>("Label10");
+
+    QTest::mouseClick(link, Qt::LeftButton);
+    clickFlag();
+    clickPhoto();
+    QTest::mouseClick(link, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+    const QUrl home(QStringLiteral("https://www.arvenzo.example/"));
+    QCOMPARE(recorder.requests, (QList<QUrl>{home, home}));
+    QCOMPARE(homepage::address(), home);
+}
+
+void TestPhoto::closingTheMainWindowClosesTheProgram()
+{
+    clickPhoto();
+    QCOMPARE(photoWindows().size(), 1);
+
+    QTimer::singleShot(0, m_window.get(), &QWidget::close);
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
+    guard.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(photoWindows().isEmpty());
+}
+
+QTEST_MAIN(TestPhoto)
+#include "tst_photo.moc"
