@@ -16,6 +16,8 @@ private slots:
     void flagsLieInAFrame();
     void italianFlagHasItsBands_data();
     void italianFlagHasItsBands();
+    void flagsUseTheirColoursOnly_data();
+    void flagsUseTheirColoursOnly();
     void handPointsWithItsHotSpot();
 };
 
@@ -83,6 +85,47 @@ void TestPictures::italianFlagHasItsBands()
             QCOMPARE(image.pixelColor(x, y), bands[band]);
         }
     }
+}
+
+void TestPictures::flagsUseTheirColoursOnly_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QList<QColor>>("colours");
+    QTest::addColumn<int>("greyPixels");
+
+    const QColor blue(0, 0, 255), red(255, 0, 0), green(0, 128, 0);
+    const QColor black(Qt::black), white(Qt::white), grey(192, 192, 192);
+    QTest::newRow("United Kingdom 32")
+        << Picture::FlagUnitedKingdom << 32 << QList<QColor>{black, blue, red, white} << 0;
+    QTest::newRow("United Kingdom 16")
+        << Picture::FlagUnitedKingdom << 16 << QList<QColor>{black, blue, red, white, grey} << 4;
+    QTest::newRow("Italy 32") << Picture::FlagItaly << 32 << QList<QColor>{black, green, white, red}
+                              << 0;
+}
+
+void TestPictures::flagsUseTheirColoursOnly()
+{
+    QFETCH(Picture, picture);
+    QFETCH(int, size);
+    QFETCH(QList<QColor>, colours);
+    QFETCH(int, greyPixels);
+
+    const QImage image = pictures::iconImage(pictures::path(picture), size);
+    QSet<QRgb> used;
+    int grey = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() == 0)
+                continue;
+            QVERIFY2(colours.contains(pixel), qPrintable(pixel.name()));
+            used.insert(pixel.rgb());
+            grey += pixel == QColor(192, 192, 192);
+        }
+    }
+    QCOMPARE(grey, greyPixels);
+    QCOMPARE(used.size(), colours.size());
 }
 
 void TestPictures::handPointsWithItsHotSpot()
