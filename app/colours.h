@@ -20,8 +20,13 @@ public:
     QColor toQColor() const;
 
 private:
-    constexpr explicit Colour(Role role) : m_role(role), m_system(true) {}
-    constexpr explicit Colour(QRgb rgb) : m_rgb(rgb) {}
+    constexpr explicit Colour(Role role)
+        : m_role(role)
+        , m_system(true)
+    {}
+    constexpr explicit Colour(QRgb rgb)
+        : m_rgb(rgb)
+    {}
 
     QRgb m_rgb = 0;
     Role m_role = Role::WindowFrame;

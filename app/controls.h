@@ -9,7 +9,6 @@
 #include "twips.h"
 
 #include <Qt>
-
 #include <array>
 #include <string_view>
 
@@ -55,6 +54,7 @@ inline constexpr std::string_view kCutHint =
 inline constexpr int kClientWidth = 9540;
 inline constexpr int kClientHeight = 5580;
 
+// clang-format off
 inline constexpr std::array kControls = std::to_array<Control>({
     {"Frame1", Kind::Frame, Container::Form, {0, 0, 9555, 4965}, 0, "", kWindowFrame},
     {"Image3", Kind::Image, Container::Form, {7920, 5070, 480, 480}, -1, "",
@@ -102,5 +102,6 @@ inline constexpr std::array kControls = std::to_array<Control>({
     {"Picture1", Kind::PictureBox, Container::Frame1, {3900, 600, 1125, 765}, 14, "",
      kWindowFrame, kWindowText, Face::Window, Qt::AlignLeft, kCutHint, Pointer::WhatsThis},
 });
+// clang-format on
 
 } // namespace controls

@@ -13,9 +13,10 @@ void installSubstitutes()
     static const bool installed = [] {
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                    {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                                    QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica")});
-        QFont::insertSubstitutions(QStringLiteral("Arial"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica")});
+                                    QStringLiteral("Liberation Sans"),
+                                    QStringLiteral("Helvetica")});
+        QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"),
+                                                             QStringLiteral("Helvetica")});
         return true;
     }();
     Q_UNUSED(installed);

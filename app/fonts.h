@@ -8,10 +8,10 @@
 namespace fonts {
 
 enum class Face {
-    Window,  // "MS Sans Serif" 8.25 pt: the window and every control without a font of its own
-    Entry,   // "MS Sans Serif" 9.75 pt: the frequency box
-    Result,  // "MS Sans Serif" 8.25 pt bold: the four results
-    Link,    // "Arial" 14.25 pt bold italic: the home page link
+    Window, // "MS Sans Serif" 8.25 pt: the window and every control without a font of its own
+    Entry,  // "MS Sans Serif" 9.75 pt: the frequency box
+    Result, // "MS Sans Serif" 8.25 pt bold: the four results
+    Link,   // "Arial" 14.25 pt bold italic: the home page link
 };
 
 QFont font(Face face);

@@ -24,7 +24,8 @@ namespace {
 QString storedTitle()
 {
     return QStringLiteral("Calcolo antenna discone by  Arvenzo  - ") +
-           QString::fromUtf8(site::kHostName.data(), static_cast<qsizetype>(site::kHostName.size()));
+           QString::fromUtf8(site::kHostName.data(),
+                             static_cast<qsizetype>(site::kHostName.size()));
 }
 
 calc::NumberSymbols numberSymbols(const QLocale &locale)
@@ -114,10 +115,10 @@ void MainWindow::calculate()
             labels[i]->setText(QString::fromStdString((*captions)[i]));
         return;
     }
-    QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    lang::errorMessage(std::get<calc::Error>(outcome), text,
-                                       lang::currentLanguage(*this)),
-                    QMessageBox::Ok, this);
+    QMessageBox box(
+        QMessageBox::Warning, windowTitle(),
+        lang::errorMessage(std::get<calc::Error>(outcome), text, lang::currentLanguage(*this)),
+        QMessageBox::Ok, this);
     box.exec();
     activateWindow();
     Text1->setFocus();

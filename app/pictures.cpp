@@ -39,7 +39,8 @@ QImage iconImage(const QString &path, int size)
 
 QPixmap pixmap(Picture picture)
 {
-    return picture == Picture::None ? QPixmap() : QPixmap::fromImage(iconImage(path(picture), kImageSize));
+    return picture == Picture::None ? QPixmap()
+                                    : QPixmap::fromImage(iconImage(path(picture), kImageSize));
 }
 
 QIcon windowIcon()
@@ -52,7 +53,8 @@ QIcon windowIcon()
 
 QCursor handCursor()
 {
-    return QCursor(QPixmap::fromImage(iconImage(kHand, kImageSize)), kFingerTip.x(), kFingerTip.y());
+    return QCursor(QPixmap::fromImage(iconImage(kHand, kImageSize)), kFingerTip.x(),
+                   kFingerTip.y());
 }
 
 } // namespace pictures

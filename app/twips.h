@@ -14,7 +14,8 @@ inline constexpr int kPerPixel = 15;
 constexpr int toPixels(int twips)
 {
     // Round half away from zero so negative positions mirror positive ones.
-    return twips >= 0 ? (twips + kPerPixel / 2) / kPerPixel : -((-twips + kPerPixel / 2) / kPerPixel);
+    return twips >= 0 ? (twips + kPerPixel / 2) / kPerPixel
+                      : -((-twips + kPerPixel / 2) / kPerPixel);
 }
 
 struct Box {
@@ -24,8 +25,14 @@ struct Box {
     int height = 0;
 };
 
-constexpr QPoint toPixels(int x, int y) { return {toPixels(x), toPixels(y)}; }
-constexpr QSize toPixels(QSize size) { return {toPixels(size.width()), toPixels(size.height())}; }
+constexpr QPoint toPixels(int x, int y)
+{
+    return {toPixels(x), toPixels(y)};
+}
+constexpr QSize toPixels(QSize size)
+{
+    return {toPixels(size.width()), toPixels(size.height())};
+}
 constexpr QRect toPixels(const Box &box)
 {
     return {toPixels(box.left), toPixels(box.top), toPixels(box.width), toPixels(box.height)};

@@ -16,10 +16,10 @@
 namespace calc {
 
 enum class Error {
-    Empty,           // the text holds no number at all
-    NotANumber,      // the text is not a finite number
-    NotPositive,     // zero or a negative frequency
-    OutOfRange,      // so low a frequency that a result exceeds the double range
+    Empty,       // the text holds no number at all
+    NotANumber,  // the text is not a finite number
+    NotPositive, // zero or a negative frequency
+    OutOfRange,  // so low a frequency that a result exceeds the double range
 };
 
 // The captions of the disc diameter, the pattern height, the pattern radius and the feed

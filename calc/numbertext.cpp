@@ -109,8 +109,7 @@ Parsed parseNumber(std::string_view text, const NumberSymbols &symbols)
         plain.append(exponentNegative ? "e-" : "e").append(exponentDigits);
 
     double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (error == std::errc::result_out_of_range) {
         const auto exponent = saturatedExponent(exponentDigits, exponentNegative);
         if (leadingExponent(whole, fraction, exponent) > 0)
@@ -127,10 +126,9 @@ std::string formatFixed2(double value)
     // The exact decimal expansion decides the rounding: the third decimal digit of the exact
     // value is 5 or more exactly when the value lies at or beyond the midpoint.
     std::array<char, kExactBufferSize> exact{};
-    char *const end = std::to_chars(exact.data(), exact.data() + exact.size(),
-                                          std::fabs(value), std::chars_format::fixed,
-                                          kExactFractionDigits)
-                                .ptr;
+    char *const end = std::to_chars(exact.data(), exact.data() + exact.size(), std::fabs(value),
+                                    std::chars_format::fixed, kExactFractionDigits)
+                          .ptr;
     const std::string_view digits(exact.data(), end);
     const auto point = digits.find('.');
     std::string rounded(digits.substr(0, point + 3));
@@ -149,16 +147,17 @@ std::string formatFixed2(double value)
                 rounded.insert(rounded.begin(), '1');
         }
     }
-    const bool showsSign = std::signbit(value) && rounded.find_first_not_of("0.") != std::string::npos;
+    const bool showsSign =
+        std::signbit(value) && rounded.find_first_not_of("0.") != std::string::npos;
     return showsSign ? "-" + rounded : rounded;
 }
 
 std::string formatGeneral15(double value)
 {
     std::array<char, 32> text{};
-    char *const end = std::to_chars(text.data(), text.data() + text.size(), value,
-                                          std::chars_format::general, 15)
-                                .ptr;
+    char *const end =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 15)
+            .ptr;
     return std::string(text.data(), end);
 }
 

@@ -21,15 +21,17 @@ QString shortened(const QString &text)
 QString errorMessage(calc::Error error, const QString &text, Language language)
 {
     const bool italian = language == Language::Italian;
-    const QString prompt = italian
-                               ? QStringLiteral("Scrivere la frequenza minima in MHz, per esempio 2300.")
-                               : QStringLiteral("Type the lowest frequency in MHz, for example 2300.");
+    const QString prompt =
+        italian ? QStringLiteral("Scrivere la frequenza minima in MHz, per esempio 2300.")
+                : QStringLiteral("Type the lowest frequency in MHz, for example 2300.");
     switch (error) {
     case calc::Error::Empty:
         return prompt;
     case calc::Error::NotANumber:
-        return italian ? QStringLiteral("\u00AB%1\u00BB non \u00E8 un numero. %2").arg(shortened(text), prompt)
-                       : QStringLiteral("\u201C%1\u201D is not a number. %2").arg(shortened(text), prompt);
+        return italian ? QStringLiteral("\u00AB%1\u00BB non \u00E8 un numero. %2")
+                             .arg(shortened(text), prompt)
+                       : QStringLiteral("\u201C%1\u201D is not a number. %2")
+                             .arg(shortened(text), prompt);
     case calc::Error::NotPositive:
         return italian ? QStringLiteral("La frequenza deve essere maggiore di zero.")
                        : QStringLiteral("The frequency must be greater than zero.");

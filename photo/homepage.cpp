@@ -10,7 +10,8 @@ QUrl address()
 {
     QUrl url;
     url.setScheme(QStringLiteral("https"));
-    url.setHost(QString::fromLatin1(site::kHostName.data(), static_cast<qsizetype>(site::kHostName.size())));
+    url.setHost(QString::fromLatin1(site::kHostName.data(),
+                                    static_cast<qsizetype>(site::kHostName.size())));
     url.setPath(QStringLiteral("/"));
     return url;
 }

@@ -12,8 +12,9 @@ void PhotoReference::show(const QString &title)
     if (!m_window) {
         m_window = std::make_unique<PhotoWindow>(title);
         // A window cannot be destroyed inside its own close event: unload it just after.
-        QObject::connect(m_window.get(), &PhotoWindow::closed, m_window.get(),
-                         [this] { unloadIfClosed(); }, Qt::QueuedConnection);
+        QObject::connect(
+            m_window.get(), &PhotoWindow::closed, m_window.get(), [this] { unloadIfClosed(); },
+            Qt::QueuedConnection);
     }
     m_window->show();
     m_window->raise();

@@ -56,8 +56,7 @@ void TestDiscone::givesFourCaptions_data()
     row("100000: wavelength rounds to zero", "100000", false, {"0 cm", "0 cm", "0 cm", "0.00 cm"});
     row("2400: tie 0.125 rounds up", "2400", false, {"2.47 cm", "4.03 cm", "3.77 cm", "0.10 cm"});
     row("800: tie 0.375 rounds up", "800", false, {"7.22 cm", "11.78 cm", "11.02 cm", "0.29 cm"});
-    row("480: tie 0.625 rounds up", "480", false,
-        {"11.97 cm", "19.53 cm", "18.27 cm", "0.49 cm"});
+    row("480: tie 0.625 rounds up", "480", false, {"11.97 cm", "19.53 cm", "18.27 cm", "0.49 cm"});
     row("very low frequency, still 15 digits", "1e-10", false,
         {"57000000000000 cm", "93000000000000 cm", "87000000000000 cm", "2310000000000.00 cm"});
     row("fraction and exponent", "0.3e3", false, {"19 cm", "31 cm", "29 cm", "0.77 cm"});

@@ -185,8 +185,9 @@ void TestLanguage::warnsInTheCurrentLanguage()
     });
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
-    QCOMPARE(message, QStringLiteral("\u201Cabc\u201D is not a number. Type the lowest frequency in "
-                                     "MHz, for example 2300."));
+    QCOMPARE(message,
+             QStringLiteral("\u201Cabc\u201D is not a number. Type the lowest frequency in "
+                            "MHz, for example 2300."));
 }
 
 QTEST_MAIN(TestLanguage)

@@ -116,8 +116,8 @@ void TestMainWindow::cutsOffTheHiddenBand()
     const QRect client = m_window->rect();
     for (const char *holder : {"Image1", "Image2", "Label12"})
         QVERIFY2(!client.intersects(control<QWidget>(holder)->geometry()), holder);
-    for (const char *inputRow : {"Frame1", "Image3", "Text1", "Command1", "Command2", "Label5",
-                                 "Label11"}) {
+    for (const char *inputRow :
+         {"Frame1", "Image3", "Text1", "Command1", "Command2", "Label5", "Label11"}) {
         // The panel is one pixel wider than the window, as stored; only its height matters here.
         const QRect box = control<QWidget>(inputRow)->geometry();
         QVERIFY2(box.bottom() <= client.bottom(), inputRow);
@@ -135,7 +135,11 @@ void TestMainWindow::startsCentredWithFocusInTheFrequency()
     const QRect screen = m_window->screen()->availableGeometry();
     const QPoint offset = m_window->frameGeometry().center() - screen.center();
     QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
-             qPrintable(QStringLiteral("off centre by %1, %2 on %3 x %4").arg(offset.x()).arg(offset.y()).arg(screen.width()).arg(screen.height())));
+             qPrintable(QStringLiteral("off centre by %1, %2 on %3 x %4")
+                            .arg(offset.x())
+                            .arg(offset.y())
+                            .arg(screen.width())
+                            .arg(screen.height())));
 
     QCOMPARE(QApplication::focusWidget(), control<QWidget>("Text1"));
     QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("2300"));
@@ -217,8 +221,7 @@ void TestMainWindow::everyCaptionFitsItsBox()
         QStringList captions = lang::captionsOf(row.name);
         captions << qString(row.text);
         const QFontMetricsF metrics(widget->font());
-        const qreal room =
-            widget->width() - (row.kind == controls::Kind::CommandButton ? 12 : 0);
+        const qreal room = widget->width() - (row.kind == controls::Kind::CommandButton ? 12 : 0);
         for (const QString &caption : captions) {
             const qreal width = metrics.horizontalAdvance(caption);
             QVERIFY2(width <= room, qPrintable(QStringLiteral("%1: \"%2\" is %3 px for %4 px")
@@ -264,8 +267,7 @@ void TestMainWindow::warnsAboutABadFrequency_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
-    const QString prompt =
-        QStringLiteral("Scrivere la frequenza minima in MHz, per esempio 2300.");
+    const QString prompt = QStringLiteral("Scrivere la frequenza minima in MHz, per esempio 2300.");
     QTest::newRow("empty") << QString() << prompt;
     QTest::newRow("no number") << "abc" << QStringLiteral("«abc» non è un numero. ") + prompt;
     QTest::newRow("long text is shortened")

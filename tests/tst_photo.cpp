@@ -208,12 +208,12 @@ void TestPhoto::photographIsABaselineJfif()
         if (marker != 0xC0)
             continue;
         frame = true;
-        QCOMPARE(quint8(payload[0]), quint8(8));                                // bits
-        QCOMPARE((quint8(payload[1]) << 8) | quint8(payload[2]), 600);           // rows
-        QCOMPARE((quint8(payload[3]) << 8) | quint8(payload[4]), 800);           // columns
-        QCOMPARE(quint8(payload[5]), quint8(3));                                // components
-        QCOMPARE(quint8(payload[7]), quint8(0x22));                             // luminance 2 × 2
-        QCOMPARE(quint8(payload[10]), quint8(0x11));                            // colour 1 × 1
+        QCOMPARE(quint8(payload[0]), quint8(8));                       // bits
+        QCOMPARE((quint8(payload[1]) << 8) | quint8(payload[2]), 600); // rows
+        QCOMPARE((quint8(payload[3]) << 8) | quint8(payload[4]), 800); // columns
+        QCOMPARE(quint8(payload[5]), quint8(3));                       // components
+        QCOMPARE(quint8(payload[7]), quint8(0x22));                    // luminance 2 × 2
+        QCOMPARE(quint8(payload[10]), quint8(0x11));                   // colour 1 × 1
         QCOMPARE(quint8(payload[13]), quint8(0x11));
     }
     QVERIFY2(frame, "no baseline frame header");
