@@ -2,6 +2,7 @@
 
 #include "clicklabel.h"
 #include "language.h"
+#include "panel.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,7 +25,7 @@ QWidget *make(const Control &control, QWidget *container)
     switch (control.kind) {
     case Kind::Frame:
     case Kind::PictureBox: {
-        auto *const box = new QWidget(container);
+        auto *const box = new drawing::Panel(control.name, container);
         box->setFocusPolicy(hoverArea ? Qt::ClickFocus : Qt::NoFocus);
         return box;
     }
