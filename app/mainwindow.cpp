@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "accessiblenames.h"
 #include "clicklabel.h"
 #include "controlfactory.h"
 #include "discone.h"
@@ -52,6 +53,7 @@ MainWindow::MainWindow(QWidget *parent)
     setFixedSize(twips::toPixels(controls::kClientWidth), twips::toPixels(controls::kClientHeight));
 
     createControls();
+    lang::nameControls(*this);
     connect(Command1, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(Image3, &ClickLabel::clicked, this, [this] { lang::switchLanguage(*this); });
     connect(Command2, &QPushButton::clicked, this, [this] { Form2.show(Label12->text()); });
@@ -111,8 +113,13 @@ void MainWindow::calculate()
     const calc::Outcome outcome = calc::calculate(text.toStdString(), numberSymbols(QLocale()));
     if (const auto *const captions = std::get_if<calc::Captions>(&outcome)) {
         const auto labels = results();
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            labels[i]->setText(QString::fromStdString((*captions)[i]));
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const QString caption = QString::fromStdString((*captions)[i]);
+            labels[i]->setText(caption);
+            // Its accessible name says which dimension a label shows; a screen reader reads the
+            // dimension itself from the description.
+            labels[i]->setAccessibleDescription(caption);
+        }
         return;
     }
     QMessageBox box(

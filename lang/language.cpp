@@ -1,5 +1,6 @@
 #include "language.h"
 
+#include "accessiblenames.h"
 #include "site.h"
 
 #include <QAbstractButton>
@@ -92,6 +93,7 @@ void switchLanguage(QWidget &mainWindow)
         currentLanguage(mainWindow) == Language::Italian ? Language::English : Language::Italian;
     for (const TextWrite &write : kSwitchWrites)
         perform(mainWindow, write, next);
+    nameControls(mainWindow);
 }
 
 } // namespace lang

@@ -67,7 +67,8 @@ QStringList captionsOf(std::string_view control);
 // The language the main window speaks now.
 Language currentLanguage(const QWidget &mainWindow);
 
-// Rewrites the main window's texts and flag in the other language.
+// Rewrites the main window's texts and flag in the other language, then names its controls for
+// a screen reader in it.
 void switchLanguage(QWidget &mainWindow);
 
 } // namespace lang

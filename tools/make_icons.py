@@ -16,13 +16,18 @@ Lines starting with "#" and blank lines are ignored.  The images are written
 to the .ico in the order they appear, each as a 4-bit BITMAPINFOHEADER DIB
 (colour bitmap, then 1-bit transparency mask).
 
+The window icon also becomes the desktop's icons: PNG files of 16, 32, 48,
+64 and 128 pixels in dist/icons, each the 16 or the 32 pixel image enlarged
+by a whole number, pixel for pixel, so that the art stays crisp.
+
 Usage: make_icons.py [GRID ...]
 Without arguments every *.icon.txt under app/pictures and lang/pictures is
-converted.
+converted, and the desktop's icons are written.
 """
 
 import struct
 import sys
+import zlib
 from pathlib import Path
 
 PALETTE = [
@@ -35,6 +40,10 @@ PALETTE = [
 TRANSPARENT = "."
 PICTURE_DIRS = ("app/pictures", "lang/pictures")
 GRID_SUFFIX = ".icon.txt"
+WINDOW_ICON = "app/pictures/discone.icon.txt"
+DESKTOP_ICON_DIR = "dist/icons"
+# Desktop icon size: (size of the image it is drawn from, whole-number factor).
+DESKTOP_ICON_SIZES = {16: (16, 1), 32: (32, 1), 48: (16, 3), 64: (32, 2), 128: (32, 4)}
 
 
 class GridError(Exception):
@@ -124,6 +133,43 @@ def encode_ico(images):
     return out + b"".join(blobs)
 
 
+def enlarge(image, factor):
+    """The image with every pixel repeated factor times across and down."""
+    return [[p for p in row for _ in range(factor)] for row in image for _ in range(factor)]
+
+
+def _png_chunk(kind, data):
+    return (struct.pack(">I", len(data)) + kind + data
+            + struct.pack(">I", zlib.crc32(kind + data)))
+
+
+def encode_png(image):
+    """An indexed PNG: the 16 palette colours, then one fully transparent entry."""
+    size = len(image)
+    transparent = len(PALETTE)
+    header = struct.pack(">IIBBBBB", size, size, 8, 3, 0, 0, 0)
+    palette = b"".join(bytes(rgb) for rgb in PALETTE) + bytes(3)
+    alpha = bytes([255] * len(PALETTE) + [0])
+    # Each row starts with filter type 0 (none).
+    pixels = b"".join(b"\0" + bytes(transparent if p is None else p for p in row) for row in image)
+    return (b"\x89PNG\r\n\x1a\n" + _png_chunk(b"IHDR", header) + _png_chunk(b"PLTE", palette)
+            + _png_chunk(b"tRNS", alpha) + _png_chunk(b"IDAT", zlib.compress(pixels, 9))
+            + _png_chunk(b"IEND", b""))
+
+
+def write_desktop_icons(grid_path, target_dir):
+    images = parse_grid(Path(grid_path).read_text(encoding="utf-8"), str(grid_path))
+    by_size = {len(image): image for image in images}
+    targets = []
+    for size, (source, factor) in DESKTOP_ICON_SIZES.items():
+        if source not in by_size:
+            raise GridError(f"{grid_path}: no {source} pixel image for the {size} pixel icon")
+        target = Path(target_dir) / f"discone-{size}.png"
+        target.write_bytes(encode_png(enlarge(by_size[source], factor)))
+        targets.append(target)
+    return targets
+
+
 def ico_path(grid_path):
     name = grid_path.name
     if not name.endswith(GRID_SUFFIX):
@@ -140,14 +186,17 @@ def convert(grid_path):
 
 
 def main(argv):
+    root = Path(__file__).resolve().parent.parent
     if argv:
         grids = [Path(a) for a in argv]
     else:
-        root = Path(__file__).resolve().parent.parent
         grids = sorted(p for d in PICTURE_DIRS for p in (root / d).glob("*" + GRID_SUFFIX))
     try:
         for grid in grids:
             print(convert(grid))
+        if not argv:
+            for icon in write_desktop_icons(root / WINDOW_ICON, root / DESKTOP_ICON_DIR):
+                print(icon)
     except (GridError, OSError) as err:
         print(f"make_icons: {err}", file=sys.stderr)
         return 1

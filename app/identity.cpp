@@ -1,0 +1,29 @@
+#include "identity.h"
+
+#include "pictures.h"
+#include "site.h"
+#include "version.h"
+
+#include <QApplication>
+
+namespace identity {
+namespace {
+
+// The name of the desktop entry, and of the icon that the desktop shows for the program.
+constexpr char kDesktopId[] = "example.arvenzo.Discone";
+
+} // namespace
+
+void describeApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("discone"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Arvenzo"));
+    QCoreApplication::setOrganizationDomain(QString::fromLatin1(
+        site::kDomainName.data(), static_cast<qsizetype>(site::kDomainName.size())));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DISCONE_VERSION_TEXT));
+    // Lets a Wayland desktop match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+    QApplication::setWindowIcon(pictures::windowIcon());
+}
+
+} // namespace identity
