@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12 where it is missing, then configures and builds.
-# Sourced by run.sh and test.sh; BUILD_DIR and BUILD_TYPE may be set by the caller.
+# Sourced by run.sh and test.sh; BUILD_DIR, BUILD_TYPE and CONFIGURE_ARGS (further CMake options)
+# may be set by the caller.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -25,5 +26,5 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type"
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${CONFIGURE_ARGS:-}
 cmake --build "$build_dir" --parallel

@@ -59,6 +59,13 @@ void TestDiscone::givesFourCaptions_data()
     row("480: tie 0.625 rounds up", "480", false, {"11.97 cm", "19.53 cm", "18.27 cm", "0.49 cm"});
     row("very low frequency, still 15 digits", "1e-10", false,
         {"57000000000000 cm", "93000000000000 cm", "87000000000000 cm", "2310000000000.00 cm"});
+    // Found by fuzzing: the height is finite, but its 15 digits round beyond the double range.
+    row("height at the top of the double range", "5.173296721029244e-305", false,
+        {"1.10181192136723e+308 cm", "1.79769313486232e+308 cm", "1.68171293261313e+308 cm",
+         "44652377865934935289773079156357842122071876881595136964145584009188408927482167573162454"
+         "48781866526884660597389673918356371280239612066373277329673039872897676179188658871905634"
+         "84635944645080517530588456026752205189495528564733561076804938539734692131141415494733346"
+         "7460961097898256437857853155037610508288.00 cm"});
     row("fraction and exponent", "0.3e3", false, {"19 cm", "31 cm", "29 cm", "0.77 cm"});
     row("blanks around and a plus sign", "  +300\t", false, {"19 cm", "31 cm", "29 cm", "0.77 cm"});
     row("comma locale", "2300", true, {"2,47 cm", "4,03 cm", "3,77 cm", "0,10 cm"});
