@@ -8,6 +8,7 @@
 #version 3.7;
 
 #include "shapes.inc"
+#include "transforms.inc"
 
 #ifdef (Draft)
   #declare Final = 0;
@@ -17,21 +18,22 @@
 
 global_settings {
   assumed_gamma 1.0
-  max_trace_level 10
+  max_trace_level 6
   adc_bailout 0.005
   #if (Final)
   radiosity {
     pretrace_start 0.08
     pretrace_end   0.01
-    count 70
-    nearest_count 6
-    error_bound 1.2
+    count 35
+    nearest_count 5
+    error_bound 2.0
     recursion_limit 1
-    low_error_factor 0.6
+    low_error_factor 0.5
     gray_threshold 0.0
     minimum_reuse 0.015
     brightness 1.0
     adc_bailout 0.01
+    always_sample off
   }
   #end
 }
@@ -73,28 +75,38 @@ global_settings {
 // Materials
 // ---------------------------------------------------------------------------
 #declare F_Copper = finish {
-  diffuse 0.22 brilliance 2.5
-  specular 0.9 roughness 0.004 metallic 0.9
-  reflection { 0.30, 0.80 falloff 1.6 metallic 1 }
+  diffuse 0.10 brilliance 3
+  specular 1.2 roughness 0.003 metallic 1
+  reflection { 0.55, 0.90 falloff 2 metallic 1 }
 }
 #declare F_CopperDull = finish {
-  diffuse 0.40 brilliance 1.5
-  specular 0.35 roughness 0.03 metallic 0.8
-  reflection { 0.08, 0.30 metallic 1 }
+  diffuse 0.30 brilliance 1.5
+  specular 0.4 roughness 0.02 metallic 0.8
+  reflection { 0.15, 0.40 metallic 1 }
 }
-// polished copper with a few darker, slightly oxidised patches and fine
-// sanding scratches that break up the reflections a little
+// fine sanding scratches and the slight dents of hand-formed sheet
+#declare N_Sheet = normal {
+  average normal_map {
+    [1 bumps 0.02 scale <0.004, 0.004, 0.2>]
+    [1 bumps 0.10 scale 0.45]
+  }
+}
+// polished copper with a few darker, slightly oxidised patches
 #declare T_Copper = texture {
-  pigment_pattern { bozo turbulence 0.6 scale 0.9 }
+  pigment_pattern { bozo turbulence 0.5 octaves 3 scale 1.4 }
   texture_map {
-    [0.00 pigment { rgb <0.95, 0.58, 0.40> } finish { F_Copper }
-          normal { bumps 0.04 scale <0.004, 0.004, 0.2> } ]
-    [0.62 pigment { rgb <0.92, 0.54, 0.36> } finish { F_Copper }
-          normal { bumps 0.04 scale <0.004, 0.004, 0.2> } ]
-    [0.86 pigment { rgb <0.72, 0.38, 0.24> } finish { F_CopperDull }
-          normal { bumps 0.06 scale 0.01 } ]
-    [1.00 pigment { rgb <0.50, 0.27, 0.17> } finish { F_CopperDull }
-          normal { bumps 0.08 scale 0.01 } ]
+    [0.00 pigment { rgb <0.95, 0.58, 0.40> } finish { F_Copper } normal { N_Sheet } ]
+    [0.55 pigment { rgb <0.93, 0.54, 0.36> } finish { F_Copper } normal { N_Sheet } ]
+    [1.00 pigment { rgb <0.76, 0.40, 0.26> } finish { F_CopperDull } normal { N_Sheet } ]
+  }
+}
+// copper discoloured by the soldering iron along the seam
+#declare T_CopperHeat = texture {
+  pigment_pattern { bozo turbulence 0.8 scale 0.25 }
+  texture_map {
+    [0.0 pigment { rgb <0.80, 0.45, 0.30> } finish { F_Copper } normal { N_Sheet } ]
+    [0.5 pigment { rgb <0.55, 0.30, 0.25> } finish { F_CopperDull } normal { N_Sheet } ]
+    [1.0 pigment { rgb <0.45, 0.30, 0.35> } finish { F_CopperDull } normal { N_Sheet } ]
   }
 }
 #declare T_CopperCut = texture {      // freshly cut edge of the sheet
@@ -136,22 +148,24 @@ global_settings {
   pigment { rgb <0.025, 0.025, 0.028> }
   finish { diffuse 0.6 specular 0.3 roughness 0.02 }
 }
-#declare T_Shelf = texture {          // dark stained oak veneer
-  pigment {
-    wood turbulence 0.05 octaves 3
-    color_map {
-      [0.0 rgb <0.060, 0.036, 0.022>]
-      [0.6 rgb <0.075, 0.045, 0.028>]
-      [1.0 rgb <0.040, 0.024, 0.015>]
-    }
-    scale <0.6, 0.6, 40> translate <0, 23, 11> rotate y*90
+#declare P_Shelf = pigment {           // dark stained oak veneer
+  wood turbulence 0.05 octaves 3
+  color_map {
+    [0.0 rgb <0.060, 0.036, 0.022>]
+    [0.6 rgb <0.075, 0.045, 0.028>]
+    [1.0 rgb <0.040, 0.024, 0.015>]
   }
-  finish { diffuse 0.8 specular 0.35 roughness 0.02 reflection { 0.02, 0.10 } }
-  normal { wood 0.15 scale <0.6, 0.6, 40> translate <0, 23, 11> rotate y*90 }
+  scale <0.6, 0.6, 40> translate <0, 23, 11> rotate y*90
 }
-#declare T_ShelfEdge = texture {      // edge banding of the shelf
-  pigment { rgb <0.045, 0.030, 0.020> }
-  finish { diffuse 0.8 specular 0.3 roughness 0.03 reflection 0.03 }
+#declare N_Shelf = normal { wood 0.15 scale <0.6, 0.6, 40> translate <0, 23, 11> rotate y*90 }
+#declare T_Shelf = texture {
+  pigment { P_Shelf } normal { N_Shelf }
+  finish { diffuse 0.8 specular 0.35 roughness 0.02 reflection { 0.02, 0.10 } }
+}
+// the same without the faint varnish reflection, where it would not show
+#declare T_ShelfMatte = texture {
+  pigment { P_Shelf } normal { N_Shelf }
+  finish { diffuse 0.8 specular 0.35 roughness 0.02 }
 }
 #declare T_Led_Green = texture {
   pigment { rgb <0.3, 1.0, 0.35> } finish { emission 3 diffuse 0 }
@@ -171,12 +185,13 @@ global_settings {
 #macro Hex(RC, H)
   intersection {
     prism { linear_sweep linear_spline 0, H, 7,
-      #for (I, 0, 6)
-        #if (I > 0) , #end <RC*cos(radians(60*I)), RC*sin(radians(60*I))>
+      #for (I, 0, 5)
+        <RC*cos(radians(60*I)), RC*sin(radians(60*I))>,
       #end
+      <RC, 0>
     }
-    cone { <0, -0.001, 0>, RC*0.93, <0, H*0.5, 0>, RC*1.5 }
-    cone { <0, H+0.001, 0>, RC*0.93, <0, H*0.5, 0>, RC*1.5 }
+    cone { <0, -0.001, 0>, RC*0.92, <0, H + 0.001, 0>, RC*0.92 + 1.5*(H + 0.002) }
+    cone { <0, H + 0.001, 0>, RC*0.92, <0, -0.001, 0>, RC*0.92 + 1.5*(H + 0.002) }
   }
 #end
 
@@ -212,7 +227,7 @@ global_settings {
     translate y*SheetDY
   }
   box { <0, RimY - 0.01, 0>, <ConeR + 1, TabTopY, TabW> }
-  texture { T_Copper scale 1.3 rotate y*40 }
+  texture { T_CopperHeat }
   rotate y*SeamAngle
 }
 
@@ -226,7 +241,7 @@ global_settings {
       #local Ri = ConeRadius(Yi) + Sheet*0.5;
       #local Zi = TabW;
       #local Xi = sqrt(max(Ri*Ri - Zi*Zi, 0.0001));
-      <Xi, Yi, Zi - 0.01>, 0.030 + 0.012*sin(I*2.3) * (I > 0 & I < N)
+      <Xi, Yi, Zi - 0.01>, 0.040 + 0.014*sin(I*2.3) * (I > 0 & I < N)
     #end
   }
   // a few beads where the iron rested longer
@@ -238,20 +253,21 @@ global_settings {
   rotate y*SeamAngle
 }
 
+// the disc: rolled sheet faces, a brighter freshly cut rim
+#declare DiscT = Sheet*1.3;
 #declare Disc = union {
-  difference {
-    cylinder { <0, DiscY, 0>, <0, DiscY + Sheet*1.3, 0>, DiscD/2 }
-    // the sheet was cut with shears: the rim is not perfectly round
+  intersection {
+    cylinder { <0, DiscY - 1, 0>, <0, DiscY + 1, 0>, DiscD/2 texture { T_CopperCut } }
+    box { <-DiscD, DiscY, -DiscD>, <DiscD, DiscY + DiscT, DiscD>
+      texture { T_Copper scale 1.1 rotate y*70 } }
+    // cut with shears: the rim is not perfectly round
     #for (I, 0, 7)
-      box { <-1, -1, DiscD/2 - 0.012 - 0.008*mod(I*7, 3)>, <1, 1, DiscD>
-            translate y*DiscY rotate y*(I*45 + 13) }
+      box { <-1, -1, -DiscD>, <1, 1, DiscD/2 - 0.012 - 0.008*mod(I*7, 3)>
+            texture { T_CopperCut } translate y*DiscY rotate y*(I*45 + 13) }
     #end
-    texture { T_Copper scale 1.1 rotate y*70 }
   }
-  cylinder { <0, DiscY - 0.001, 0>, <0, DiscY + Sheet*1.3 + 0.001, 0>, DiscD/2 - 0.004
-    inverse texture { T_CopperCut } }
   // solder joint of the centre conductor on top of the disc
-  sphere { 0, 0.16 scale <1, 0.35, 1> translate y*(DiscY + Sheet*1.3) texture { T_Solder } }
+  sphere { 0, 0.16 scale <1, 0.35, 1> translate y*(DiscY + DiscT) texture { T_Solder } }
 }
 
 #declare Antenna = union {
@@ -266,7 +282,6 @@ global_settings {
     texture { T_Copper scale <0.3, 3, 0.3> } }
   // solder fillet between cone apex and tube
   torus { TubeR + 0.01, 0.045 translate y*(TopY - 0.02) texture { T_Solder } }
-  // solder ring where the tube sits inside the cone
   // fitting on top of the shelf: washer and nut
   cylinder { <0, ShelfTopY, 0>, <0, ShelfTopY + 0.08, 0>, 0.62 texture { T_Nickel } }
   object { Hex(0.48, 0.32) translate y*(ShelfTopY + 0.08) texture { T_Nickel } }
@@ -429,31 +444,54 @@ global_settings {
 #declare LanDir = vnormalize(ApToWorld(<LanX, SockY - 0.05, PanelZ - 3.0>) - LanOut);
 #declare DcOut  = ApToWorld(<DcX, SockY - 0.1, PanelZ - 1.9>);
 #declare DcDir  = vnormalize(ApToWorld(<DcX, SockY - 0.1, PanelZ - 2.9>) - DcOut);
+// point on a Catmull-Rom curve through the points of array A, T from 0 to
+// dimension_size(A) - 3 (the first and last point only set the end tangents)
+#macro CurvePoint(A, T)
+  #local K = min(floor(T), dimension_size(A, 1) - 4);
+  #local U = T - K;
+  #local P0 = A[K]; #local P1 = A[K + 1]; #local P2 = A[K + 2]; #local P3 = A[K + 3];
+  (0.5 * (2*P1 + (P2 - P0)*U + (2*P0 - 5*P1 + 4*P2 - P3)*U*U + (3*P1 - P0 - 3*P2 + P3)*U*U*U))
+#end
+
+// a flexible cable of radius R along the points of array A, built from short
+// cylinders (much quicker to trace than a sphere_sweep)
+#macro CableAlong(A, R, N)
+  union {
+    #local T1 = dimension_size(A, 1) - 3;
+    #local Q0 = CurvePoint(A, 0);
+    sphere { Q0, R }
+    #for (I, 1, N)
+      #local Q1 = CurvePoint(A, T1 * I / N);
+      cylinder { Q0, Q1, R }
+      sphere { Q1, R }
+      #local Q0 = Q1;
+    #end
+  }
+#end
+
+#declare LanPath = array[8] {
+  LanOut - LanDir*1.0,
+  LanOut,
+  LanOut + LanDir*1.4 - y*0.4,
+  <LanOut.x - 3.5, LowerTopY + 0.42, LanOut.z - 3.4>,
+  <LanOut.x - 6.5, LowerTopY + 0.30, LanOut.z - 3.2>,
+  <LanOut.x - 11,  LowerTopY + 0.30, LanOut.z - 1.5>,
+  <LanOut.x - 20,  LowerTopY + 0.30, LanOut.z + 2.0>,
+  <LanOut.x - 30,  LowerTopY + 0.30, LanOut.z + 6.0>
+}
+#declare DcPath = array[8] {
+  DcOut - DcDir*1.0,
+  DcOut,
+  DcOut + DcDir*1.0 - y*0.5,
+  <DcOut.x - 2.2, LowerTopY + 0.18, DcOut.z - 1.2>,
+  <DcOut.x - 4.5, LowerTopY + 0.18, DcOut.z - 1.0>,
+  <DcOut.x - 9.0, LowerTopY + 0.18, DcOut.z + 1.0>,
+  <DcOut.x - 18,  LowerTopY + 0.18, DcOut.z + 3.5>,
+  <DcOut.x - 30,  LowerTopY + 0.18, DcOut.z + 5.0>
+}
 #declare Cables = union {
-  sphere_sweep {
-    cubic_spline 8,
-    LanOut - LanDir*1.0, 0.30,
-    LanOut, 0.30,
-    LanOut + LanDir*1.4 - y*0.4, 0.30,
-    <LanOut.x - 3.5, LowerTopY + 0.42, LanOut.z - 3.4>, 0.30,
-    <LanOut.x - 6.5, LowerTopY + 0.30, LanOut.z - 3.2>, 0.30,
-    <LanOut.x - 11, LowerTopY + 0.30, LanOut.z - 1.5>, 0.30,
-    <LanOut.x - 20, LowerTopY + 0.30, LanOut.z + 2.0>, 0.30,
-    <LanOut.x - 30, LowerTopY + 0.30, LanOut.z + 6.0>, 0.30
-    texture { T_BluePvc }
-  }
-  sphere_sweep {
-    cubic_spline 8,
-    DcOut - DcDir*1.0, 0.17,
-    DcOut, 0.17,
-    DcOut + DcDir*1.0 - y*0.5, 0.17,
-    <DcOut.x - 2.2, LowerTopY + 0.18, DcOut.z - 1.2>, 0.17,
-    <DcOut.x - 4.5, LowerTopY + 0.18, DcOut.z - 1.0>, 0.17,
-    <DcOut.x - 9.0, LowerTopY + 0.18, DcOut.z + 1.0>, 0.17,
-    <DcOut.x - 18, LowerTopY + 0.18, DcOut.z + 3.5>, 0.17,
-    <DcOut.x - 30, LowerTopY + 0.18, DcOut.z + 5.0>, 0.17
-    texture { T_BlackPvc }
-  }
+  object { CableAlong(LanPath, 0.30, 60) texture { T_BluePvc } }
+  object { CableAlong(DcPath, 0.17, 60) texture { T_BlackPvc } }
 }
 
 // ---------------------------------------------------------------------------
@@ -461,23 +499,20 @@ global_settings {
 // ---------------------------------------------------------------------------
 #declare Shelves = union {
   difference {
-    box { <-45, ShelfUnderY, ShelfFrontZ>, <45, ShelfTopY, 30> texture { T_Shelf } }
+    object { Round_Box(<-45, ShelfUnderY, ShelfFrontZ>, <45, ShelfTopY, 30>, 0.25, 0) }
     cylinder { <AntX, ShelfUnderY - 1, AntZ>, <AntX, ShelfTopY + 1, AntZ>, TubeR + 0.03 }
+    texture { T_ShelfMatte }
   }
-  box { <-45, ShelfUnderY + 0.02, ShelfFrontZ - 0.05>, <45, ShelfTopY - 0.02, ShelfFrontZ + 0.1>
-    texture { T_ShelfEdge } }
-  box { <-45, LowerTopY - 1.8, LowerFrontZ>, <45, LowerTopY, 30> texture { T_Shelf } }
-  box { <-45, LowerTopY - 1.78, LowerFrontZ - 0.05>, <45, LowerTopY - 0.02, LowerFrontZ + 0.1>
-    texture { T_ShelfEdge } }
+  object { Round_Box(<-45, LowerTopY - 1.8, LowerFrontZ>, <45, LowerTopY, 30>, 0.25, 0) texture { T_Shelf } }
   // side panel on the left
-  box { <-46.8, LowerTopY - 30, LowerFrontZ>, <-45, ShelfTopY + 40, 30> texture { T_Shelf } }
+  box { <-46.8, LowerTopY - 30, LowerFrontZ>, <-45, ShelfTopY + 40, 30> texture { T_ShelfMatte } }
 }
 
 // ---------------------------------------------------------------------------
 // The office behind the shelf (all of it well out of focus)
 // ---------------------------------------------------------------------------
 #declare T_Wall = texture { pigment { rgb <0.62, 0.56, 0.47> } finish { diffuse 0.8 } }
-#declare T_Ceiling = texture { pigment { rgb 0.75 } finish { diffuse 0.8 } }
+#declare T_Ceiling = texture { pigment { rgb 0.32 } finish { diffuse 0.8 } }
 #declare T_Carpet = texture { pigment { granite color_map { [0 rgb 0.10][1 rgb 0.16] } scale 2 } }
 #declare T_DeskTop = texture { pigment { rgb <0.55, 0.45, 0.33> } finish { diffuse 0.7 specular 0.2 } }
 #declare T_OfficeGrey = texture { pigment { rgb 0.55 } finish { diffuse 0.7 specular 0.3 roughness 0.03 } }
@@ -508,104 +543,112 @@ global_settings {
 #end
 
 #declare DeskY = FloorY + 75;
+
+// one row of binders standing on a board at height Y, from X0 to X1, spines
+// facing the camera at depth Z
+#macro Binders(X0, X1, Y, Z, Hgt, Seed)
+  #local R = seed(Seed);
+  #local BX = X0;
+  #while (BX < X1)
+    #local BW = 4.5 + 3.5*rand(R);
+    #local C = rand(R);
+    #local Hb = Hgt * (0.9 + 0.1*rand(R));
+    box { <BX, Y, Z>, <BX + BW - 0.3, Y + Hb, Z + 28>
+      texture {
+        pigment { rgb
+          #if (C < 0.30) <0.04, 0.07, 0.20>
+          #else #if (C < 0.42) <0.28, 0.05, 0.04>
+          #else #if (C < 0.72) <0.025, 0.025, 0.03>
+          #else #if (C < 0.92) <0.40, 0.40, 0.38>
+          #else <0.45, 0.33, 0.07> #end #end #end #end }
+        finish { diffuse 0.7 specular 0.3 roughness 0.02 } } }
+    // spine label and finger hole
+    box { <BX + 0.9, Y + Hb*(0.58 + 0.1*rand(R)), Z - 0.05>, <BX + BW - 1.2, Y + Hb*0.8, Z>
+      texture { pigment { rgb 0.55 } } }
+    cylinder { <BX + BW/2 - 0.15, Y + Hb*0.25, Z - 0.05>, <BX + BW/2 - 0.15, Y + Hb*0.25, Z + 0.5>, 1.1
+      texture { T_OfficeBlack } }
+    #local BX = BX + BW;
+  #end
+#end
+
 #declare Office = union {
   // desk across the room
-  box { <-130, DeskY - 3, 150>, <140, DeskY, 230> texture { T_DeskTop } }
-  box { <-128, FloorY, 152>, <-124, DeskY - 3, 228> texture { T_OfficeGrey } }
-  box { <134, FloorY, 152>, <138, DeskY - 3, 228> texture { T_OfficeGrey } }
-  // monitor (right of the antenna), screen showing a bright document
+  box { <-150, DeskY - 3, 140>, <150, DeskY, 215> texture { T_DeskTop } }
+  box { <-148, FloorY, 142>, <-144, DeskY - 3, 213> texture { T_OfficeGrey } }
+  box { <144, FloorY, 142>, <148, DeskY - 3, 213> texture { T_OfficeGrey } }
+
+  // monitor on the right, only its left part is in the picture
   union {
     box { <-28, -17, -1.5>, <28, 17, 1.5> texture { T_OfficeBlack } }
     box { <-26.5, -15.5, -1.6>, <26.5, 15.5, -1.5>
       texture { pigment { gradient y color_map {
-                  [0.00 rgb <0.75, 0.80, 0.90>] [0.12 rgb <0.75, 0.80, 0.90>]
-                  [0.12 rgb <0.95, 0.96, 0.98>] [1.00 rgb <0.95, 0.96, 0.98>] }
+                  [0.00 rgb <0.55, 0.62, 0.75>] [0.10 rgb <0.55, 0.62, 0.75>]
+                  [0.10 rgb <0.80, 0.82, 0.86>] [1.00 rgb <0.80, 0.82, 0.86>] }
                   scale 31 translate y*-15.5 }
-                finish { emission 1.1 diffuse 0 } } }
+                finish { emission 0.8 diffuse 0 } } }
     box { <-4, -30, 2>, <4, -17, 5> texture { T_OfficeBlack } }
     box { <-11, -31, -4>, <11, -30, 10> texture { T_OfficeBlack } }
-    rotate y*-12 translate <38, DeskY + 31, 190>
+    rotate y*-28 translate <108, DeskY + 31, 175>
   }
-  // second monitor, only its edge shows
-  union {
-    box { <-28, -17, -1.5>, <28, 17, 1.5> texture { T_OfficeBlack } }
-    box { <-26.5, -15.5, -1.6>, <26.5, 15.5, -1.5>
-      texture { pigment { rgb <0.55, 0.62, 0.78> } finish { emission 0.9 diffuse 0 } } }
-    box { <-4, -30, 2>, <4, -17, 5> texture { T_OfficeBlack } }
-    rotate y*25 translate <-32, DeskY + 31, 200>
-  }
-  // PC tower on the desk
+  // PC tower next to it
   union {
     box { <0, 0, 0>, <19, 42, 44> texture { T_OfficeBlack } }
-    sphere { <3, 38, -0.1>, 0.4 texture { T_Led_Blue } }
+    sphere { <3, 38, -0.1>, 0.5 texture { T_Led_Blue } }
     box { <3, 30, -0.2>, <16, 31.5, 0> texture { T_OfficeGrey } }
-    translate <-95, DeskY, 165>
+    rotate y*-10 translate <52, DeskY, 160>
   }
-  // printer on a low cabinet to the right
+  // laser printer left of the PC
   union {
-    box { <0, 0, 0>, <60, FloorY + 70 - FloorY, 45> texture { T_OfficeGrey } }
-    box { <5, 70, 3>, <50, 92, 42>
-      texture { pigment { rgb <0.82, 0.82, 0.80> } finish { diffuse 0.7 specular 0.3 } } }
-    box { <10, 92, 20>, <45, 93.5, 40> texture { T_OfficeBlack } }
-    box { <10, 80, 1>, <45, 81, 3> texture { T_OfficeBlack } }
-    box { <12, 81, -6>, <40, 82, 3> texture { pigment { rgb 0.95 } } }
-    translate <75, FloorY, 270>
+    box { <0, 0, 0>, <42, 24, 38>
+      texture { pigment { rgb <0.80, 0.80, 0.78> } finish { diffuse 0.7 specular 0.3 roughness 0.02 } } }
+    box { <4, 24, 18>, <38, 25.5, 36> texture { T_OfficeBlack } }
+    box { <4, 12, -0.2>, <38, 13, 0> texture { T_OfficeBlack } }
+    box { <6, 13, -8>, <36, 13.6, 2> texture { pigment { rgb 0.95 } } }
+    box { <30, 18, -0.2>, <38, 22, 0> texture { pigment { rgb 0.25 } } }
+    sphere { <31, 20, -0.3>, 0.35 texture { T_Led_Green } }
+    rotate y*12 translate <-4, DeskY, 182>
   }
-  // binders on a wall shelf behind the desk
-  box { <-150, DeskY + 60, 318>, <60, DeskY + 62, 340> texture { T_DeskTop } }
-  #declare R = seed(7);
-  #declare BX = -148;
-  #while (BX < 55)
-    #declare BW = 5 + 3*rand(R);
-    #declare C = rand(R);
-    box { <BX, DeskY + 62, 310>, <BX + BW - 0.4, DeskY + 62 + 30 + 2*rand(R), 338>
-      texture {
-        pigment { rgb
-          #if (C < 0.25) <0.05, 0.12, 0.45>
-          #else #if (C < 0.45) <0.55, 0.06, 0.04>
-          #else #if (C < 0.65) <0.03, 0.03, 0.03>
-          #else #if (C < 0.85) <0.75, 0.74, 0.70>
-          #else <0.75, 0.55, 0.05> #end #end #end #end }
-        finish { diffuse 0.7 specular 0.2 } } }
-    box { <BX + 1, DeskY + 75, 309.9>, <BX + BW - 1.4, DeskY + 82, 310>
-      texture { pigment { rgb 0.92 } } }
-    #declare BX = BX + BW;
-  #end
-  // binders standing further back on the antenna's shelf
-  #declare BX = -40;
-  #while (BX < -20)
-    #declare BW = 5 + 2.5*rand(R);
-    #declare C = rand(R);
-    box { <BX, ShelfTopY, 2>, <BX + BW - 0.3, ShelfTopY + 31, 30>
-      texture {
-        pigment { rgb
-          #if (C < 0.35) <0.05, 0.12, 0.40>
-          #else #if (C < 0.6) <0.03, 0.03, 0.03>
-          #else <0.60, 0.08, 0.05> #end #end }
-        finish { diffuse 0.7 specular 0.3 roughness 0.02 } } }
-    box { <BX + 1.2, ShelfTopY + 20, 1.9>, <BX + BW - 1.5, ShelfTopY + 26, 2>
-      texture { pigment { rgb 0.9 } } }
-    #declare BX = BX + BW;
-  #end
-  // a small plant on the desk
+  // a small plant
   union {
-    cylinder { <0, 0, 0>, <0, 14, 0>, 7 texture { pigment { rgb <0.55, 0.25, 0.12> } } }
-    #declare I = 0;
-    #while (I < 25)
+    cylinder { <0, 0, 0>, <0, 14, 0>, 7 texture { pigment { rgb <0.50, 0.24, 0.12> } } }
+    #declare R = seed(3);
+    #for (I, 0, 24)
       sphere { 0, 4 + 2*rand(R) translate <10*(rand(R) - 0.5), 17 + 14*rand(R), 10*(rand(R) - 0.5)>
-        texture { pigment { rgb <0.08, 0.22 + 0.1*rand(R), 0.05> } finish { diffuse 0.7 specular 0.2 } } }
-      #declare I = I + 1;
+        texture { pigment { rgb <0.06, 0.18 + 0.08*rand(R), 0.04> } finish { diffuse 0.7 specular 0.2 } } }
     #end
-    translate <95, DeskY, 175>
+    translate <-20, DeskY, 185>
   }
+
+  // dark grey bookcase full of binders against the back wall
+  union {
+    box { <-100, FloorY, 300>, <170, FloorY + 200, 302> texture { T_OfficeBlack } }
+    #for (I, 0, 4)
+      box { <-100, FloorY + 8 + I*38, 268>, <170, FloorY + 10 + I*38, 302>
+        texture { pigment { rgb 0.16 } finish { diffuse 0.7 specular 0.2 } } }
+    #end
+    box { <-102, FloorY, 268>, <-100, FloorY + 200, 302> texture { pigment { rgb 0.16 } } }
+    box { <170, FloorY, 268>, <172, FloorY + 200, 302> texture { pigment { rgb 0.16 } } }
+    #for (I, 1, 4)
+      Binders(-99, 168, FloorY + 10 + I*38, 272, 31, 11 + I)
+    #end
+  }
+  // wall calendar on the right
+  box { <195, DeskY + 60, 339>, <235, DeskY + 110, 340>
+    texture { pigment { gradient y color_map { [0 rgb 0.85][0.6 rgb 0.85][0.6 rgb <0.3, 0.45, 0.6>][1 rgb <0.3, 0.45, 0.6>] }
+              scale 50 translate y*(DeskY + 60) } } }
+
+  // binders standing further back on the antenna's shelf
+  Binders(-44, -22, ShelfTopY, 4, 31, 5)
 }
 
 // ---------------------------------------------------------------------------
-// Lights: warm ceiling panels, a soft desk lamp from the front left and a
-// little cool daylight from the window
+// Lights: warm ceiling panels and a soft desk lamp from the front left; the
+// window and the fill under the shelf come from radiosity.
+// The area lights use few jittered samples: the focal blur samples every
+// pixel many times anyway, which smooths the penumbrae.
 // ---------------------------------------------------------------------------
 #if (Final)
-  #declare AL = 6;
+  #declare AL = 2;
 #else
   #declare AL = 3;
 #end
@@ -614,61 +657,86 @@ global_settings {
 light_source {
   LampPos
   color rgb <1.0, 0.84, 0.66> * 1.5
-  area_light x*22, z*22, AL, AL adaptive 1 jitter circular orient
+  area_light x*22, z*22, AL, AL jitter circular orient
   fade_distance 80 fade_power 2
 }
-// the lamp's shade, for the reflections on the copper
+// the lamp's diffuser, for the reflections on the copper
 disc { LampPos + y*2, -y, 12
   texture { pigment { rgb <1.0, 0.85, 0.68> } finish { emission 2.5 diffuse 0 } } no_shadow }
 
-#macro CeilingLight(X, Z, I)
+// Soft: an area light (used for the panels near the antenna, whose shadows
+// show); the ones far back only light the blurred background and get by
+// with a point light.
+#macro CeilingLight(X, Z, I, Soft)
   light_source {
     <X, CeilY - 3, Z>
     color rgb <1.0, 0.88, 0.72> * I
-    area_light x*55, z*55, AL, AL adaptive 1 jitter circular orient
+    #if (Soft)
+      area_light x*55, z*55, AL, AL jitter circular orient
+    #end
     fade_distance 200 fade_power 2
   }
   CeilingPanel(X, Z)
 #end
-CeilingLight(AntX - 40, AntZ + 60, 1.4)
-CeilingLight(AntX + 110, AntZ + 200, 1.0)
-CeilingLight(AntX - 40, AntZ - 150, 1.0)
+// the two panels nearest to the antenna show up as bright streaks on the cone
+CeilingLight(AntX - 60, AntZ - 45, 1.0, 1)
+CeilingLight(AntX + 65, AntZ + 35, 1.2, 1)
+CeilingLight(AntX + 110, AntZ + 230, 0.8, 0)
+CeilingLight(AntX - 90, AntZ + 200, 0.8, 0)
 
-light_source {
-  <-258, FloorY + 170, 140>
-  color rgb <0.75, 0.85, 1.0> * 0.5
-  area_light z*150, y*140, AL, AL adaptive 1 jitter
-  fade_distance 250 fade_power 2
-}
-
-// soft bounce under the upper shelf, so the access point's rear panel is not black
+#if (!Final)
+// without radiosity: some fill under the shelf
 light_source {
   <AntX - 25, LowerTopY + 6, AntZ - 45>
   color rgb <1.0, 0.86, 0.7> * 0.35
-  area_light x*20, y*10, AL, AL adaptive 1 jitter
   fade_distance 50 fade_power 2
   shadowless
 }
+#end
 
 // ---------------------------------------------------------------------------
 // Camera: close up, a little below the shelf so the connector under it shows
 // ---------------------------------------------------------------------------
 #declare CamPos = <AntX - 11, 6.8, AntZ - 40>;
-#declare LookAt = <AntX + 0.2, 7.3, AntZ>;
+#declare LookAt = <AntX + 0.2, 7.0, AntZ>;
 camera {
   perspective
   location CamPos
   look_at  LookAt
   right    x*image_width/image_height
-  angle    33
+  angle    34.5
   #if (Final)
-    aperture 0.7
-    blur_samples 8, 32
+    aperture 1.5
+    blur_samples 5, 20
     confidence 0.9
-    variance 1/256
-    focal_point <AntX, RimY, AntZ - 0.5>
+    variance 1/128
+    focal_point <AntX, RimY + 0.8, AntZ - 0.4>
   #end
 }
+
+// Lens vignetting: a dark, mostly clear screen just in front of the lens.
+// Being so close to the camera it is completely out of focus, which turns
+// it into a smooth fall-off towards the corners.
+#if (Final)
+  #declare ViewDir = vnormalize(LookAt - CamPos);
+  disc { <0, 0, 0>, z, 20
+    texture {
+      pigment { cylindrical
+        color_map {
+          [0.00 rgbt <0.02, 0.015, 0.01, 0.45>]
+          [0.60 rgbt <0.02, 0.015, 0.01, 1.00>]
+          [1.00 rgbt <0.02, 0.015, 0.01, 1.00>]
+        }
+        rotate x*90 scale 1.2
+      }
+      finish { ambient 0 diffuse 0 }
+    }
+    no_shadow no_reflection no_radiosity
+    translate z*2.2
+    Reorient_Trans(z, ViewDir)
+    translate CamPos
+  }
+#end
 
 // ---------------------------------------------------------------------------
 // Scene
@@ -679,4 +747,3 @@ object { Cables }
 object { Shelves }
 object { Room }
 object { Office }
-#declare Dummy = 0;
