@@ -75,7 +75,8 @@ void applyColours(QWidget &widget, const Control &control)
 QFont fittedFont(const Control &control)
 {
     const QFont font = fonts::font(control.face);
-    if (control.autoSize || control.text.empty())
+    // A caption never seen needs no narrowing, and a narrowed font costs start-up a font load.
+    if (control.autoSize || control.text.empty() || inHiddenBand(control))
         return font;
     QStringList captions = lang::captionsOf(control.name);
     captions << qString(control.text);

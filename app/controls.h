@@ -54,6 +54,12 @@ inline constexpr std::string_view kCutHint =
 inline constexpr int kClientWidth = 9540;
 inline constexpr int kClientHeight = 5580;
 
+// The holders below the client area, never seen: the flags for the switch and the photo title.
+constexpr bool inHiddenBand(const Control &control)
+{
+    return control.container == Container::Form && control.box.top >= kClientHeight;
+}
+
 // clang-format off
 inline constexpr std::array kControls = std::to_array<Control>({
     {"Frame1", Kind::Frame, Container::Form, {0, 0, 9555, 4965}, 0, "", kWindowFrame},

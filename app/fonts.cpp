@@ -1,31 +1,32 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fonts {
 namespace {
 
-// Faces with the metrics of the named ones, in order of preference, for systems without them.
-void installSubstitutes()
+// The named face where the system has it, else the first face with its metrics that it has; a
+// face the system lacks would send Qt through the system's whole list of fallbacks for every font.
+QString family(const QString &named)
 {
-    static const bool installed = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                                    QStringLiteral("Liberation Sans"),
-                                    QStringLiteral("Helvetica")});
-        QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"),
-                                                             QStringLiteral("Helvetica")});
-        return true;
-    }();
-    Q_UNUSED(installed);
+    static const QStringList installed = QFontDatabase::families();
+    const QStringList candidates{named, QStringLiteral("Microsoft Sans Serif"),
+                                 QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                 QStringLiteral("Helvetica")};
+    const auto found =
+        std::find_if(candidates.cbegin(), candidates.cend(), [](const QString &candidate) {
+            return installed.contains(candidate, Qt::CaseInsensitive);
+        });
+    return found == candidates.cend() ? named : *found;
 }
 
-QFont make(const QString &family, qreal points, bool bold = false, bool italic = false)
+QFont make(const QString &named, qreal points, bool bold = false, bool italic = false)
 {
-    installSubstitutes();
-    QFont font(family);
+    QFont font(family(named));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
@@ -33,12 +34,13 @@ QFont make(const QString &family, qreal points, bool bold = false, bool italic =
     return font;
 }
 
-bool fits(const QFont &font, const QStringList &captions, qreal width)
+qreal widestAdvance(const QFont &font, const QStringList &captions)
 {
     const QFontMetricsF metrics(font);
-    return std::all_of(captions.cbegin(), captions.cend(), [&](const QString &caption) {
-        return metrics.horizontalAdvance(caption) <= width;
-    });
+    qreal widest = 0;
+    for (const QString &caption : captions)
+        widest = std::max(widest, metrics.horizontalAdvance(caption));
+    return widest;
 }
 
 } // namespace
@@ -61,11 +63,16 @@ QFont font(Face face)
 
 QFont fitted(QFont font, const QStringList &captions, qreal width)
 {
-    // Narrow a percent at a time, no further than a condensed face would be.
+    const qreal widest = widestAdvance(font, captions);
+    if (widest <= width)
+        return font;
+    // Advances shrink in step with the stretch, so the first guess fits or nearly does; each
+    // further percent loads another font, which is what start-up pays for.
     constexpr int narrowest = QFont::Condensed;
-    for (int stretch = QFont::Unstretched; stretch > narrowest && !fits(font, captions, width);
-         --stretch)
-        font.setStretch(stretch - 1);
+    int stretch = std::max(narrowest, static_cast<int>(std::floor(100 * width / widest)));
+    font.setStretch(stretch);
+    while (stretch > narrowest && widestAdvance(font, captions) > width)
+        font.setStretch(--stretch);
     return font;
 }
 

@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include <QImageReader>
+#include <QPixmapCache>
 
 namespace pictures {
 namespace {
@@ -37,24 +38,38 @@ QImage iconImage(const QString &path, int size)
     return {};
 }
 
+namespace {
+
+// Several controls show the same picture: each image is decoded once.
+QPixmap cachedPixmap(const QString &path, int size)
+{
+    const QString key = path + QLatin1Char('@') + QString::number(size);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(iconImage(path, size));
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+} // namespace
+
 QPixmap pixmap(Picture picture)
 {
-    return picture == Picture::None ? QPixmap()
-                                    : QPixmap::fromImage(iconImage(path(picture), kImageSize));
+    return picture == Picture::None ? QPixmap() : cachedPixmap(path(picture), kImageSize);
 }
 
 QIcon windowIcon()
 {
     QIcon icon;
     for (const int size : {16, 32})
-        icon.addPixmap(QPixmap::fromImage(iconImage(kWindowIcon, size)));
+        icon.addPixmap(cachedPixmap(kWindowIcon, size));
     return icon;
 }
 
 QCursor handCursor()
 {
-    return QCursor(QPixmap::fromImage(iconImage(kHand, kImageSize)), kFingerTip.x(),
-                   kFingerTip.y());
+    return QCursor(cachedPixmap(kHand, kImageSize), kFingerTip.x(), kFingerTip.y());
 }
 
 } // namespace pictures

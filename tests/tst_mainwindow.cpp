@@ -215,7 +215,8 @@ void TestMainWindow::pointsAndHints()
 void TestMainWindow::everyCaptionFitsItsBox()
 {
     for (const controls::Control &row : controls::kControls) {
-        if (row.text.empty() || row.autoSize || row.kind == controls::Kind::TextBox)
+        if (row.text.empty() || row.autoSize || row.kind == controls::Kind::TextBox ||
+            controls::inHiddenBand(row))
             continue;
         const QWidget *const widget = control<QWidget>(row.name.data());
         QStringList captions = lang::captionsOf(row.name);
