@@ -4,17 +4,15 @@
 
 #include <QPainter>
 
-#include <ranges>
-
 namespace drawing {
 
 Panel::Panel(std::string_view container, QWidget *parent)
     : QWidget(parent)
 {
     // The labels of the window stand on the panel as widgets of their own, above all of it.
-    for (const Item &item : kItems | std::views::reverse) {
-        if (item.container == container && item.kind != Kind::LabelWidget)
-            m_backToFront.push_back(&item);
+    for (auto item = kItems.crbegin(); item != kItems.crend(); ++item) {
+        if (item->container == container && item->kind != Kind::LabelWidget)
+            m_backToFront.push_back(&*item);
     }
 }
 
