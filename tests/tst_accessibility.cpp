@@ -3,6 +3,7 @@
 // the hover areas described by their hints.
 
 #include "mainwindow.h"
+#include "windowtest.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -38,13 +39,7 @@ private slots:
     void hoverAreasDescribeThemselvesWithTheirHint();
 
 private:
-    QWidget *control(const QString &name) const
-    {
-        auto *const found = m_window->findChild<QWidget *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
+    QWidget *control(const QString &name) const { return windowtest::control(*m_window, name); }
     QString name(const QString &control) const
     {
         return accessible(this->control(control))->text(QAccessible::Name);

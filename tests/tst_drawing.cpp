@@ -4,6 +4,7 @@
 #include "drawing.h"
 #include "language.h"
 #include "mainwindow.h"
+#include "windowtest.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -85,21 +86,13 @@ std::unique_ptr<MainWindow> shownWindow()
     return window;
 }
 
-QWidget *child(const MainWindow &window, const QString &name)
-{
-    auto *const found = window.findChild<QWidget *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
 // The panel as the window shows it, after a calculation has put the four results on it.
 QImage panelWithResults(const MainWindow &window)
 {
-    qobject_cast<QLineEdit *>(child(window, QStringLiteral("Text1")))
+    qobject_cast<QLineEdit *>(windowtest::control(window, QStringLiteral("Text1")))
         ->setText(QStringLiteral("2300"));
-    QTest::mouseClick(child(window, QStringLiteral("Command1")), Qt::LeftButton);
-    return child(window, QStringLiteral("Frame1"))->grab().toImage();
+    QTest::mouseClick(windowtest::control(window, QStringLiteral("Command1")), Qt::LeftButton);
+    return windowtest::control(window, QStringLiteral("Frame1"))->grab().toImage();
 }
 
 // The pixels from one point to another along a row or a column.
@@ -164,7 +157,7 @@ void TestDrawing::holdsEveryControlOfTheDrawingOnce()
 void TestDrawing::panelMeasures637By331()
 {
     const auto window = shownWindow();
-    QCOMPARE(child(*window, QStringLiteral("Frame1"))->grab().size(), kPanelSize);
+    QCOMPARE(windowtest::control(*window, QStringLiteral("Frame1"))->grab().size(), kPanelSize);
 }
 
 void TestDrawing::dotsAreRoundAndFivePixelsAcross_data()
@@ -235,7 +228,7 @@ void TestDrawing::linesAndBordersHaveTheirWidth()
     const auto window = shownWindow();
 
     const QList<QColor> pixels =
-        run(child(*window, QStringLiteral("Frame1"))->grab().toImage(), from, to);
+        run(windowtest::control(*window, QStringLiteral("Frame1"))->grab().toImage(), from, to);
 
     const qsizetype start = (first - from).manhattanLength();
     QList<QColor> expected(pixels.size(), kBlack);
@@ -265,7 +258,7 @@ void TestDrawing::onlyTheDashedBorderIsBroken()
     const auto window = shownWindow();
 
     const QList<QColor> pixels =
-        run(child(*window, QStringLiteral("Frame1"))->grab().toImage(), from, to);
+        run(windowtest::control(*window, QStringLiteral("Frame1"))->grab().toImage(), from, to);
 
     if (!broken) {
         QCOMPARE(pixels, QList<QColor>(pixels.size(), kWhite));
@@ -329,7 +322,7 @@ void TestDrawing::resultsHideTheMiddleOfTheirDimensionLine()
     QFETCH(QPoint, lineEnd);
     const auto window = shownWindow();
     const QImage panel = panelWithResults(*window);
-    const QRect box = child(*window, label)->geometry();
+    const QRect box = windowtest::control(*window, label)->geometry();
 
     // The line runs, white with its end dots, up to the label and on after it, never through it.
     for (QPoint point = lineStart; point.x() <= lineEnd.x(); point.rx()++) {
@@ -348,8 +341,8 @@ void TestDrawing::resultsHideTheMiddleOfTheirDimensionLine()
 void TestDrawing::centreHoleIsAtTheCentreOfTheDisc()
 {
     const auto window = shownWindow();
-    const QImage panel = child(*window, QStringLiteral("Frame1"))->grab().toImage();
-    const QRect picture = child(*window, QStringLiteral("Picture1"))->geometry();
+    const QImage panel = windowtest::control(*window, QStringLiteral("Frame1"))->grab().toImage();
+    const QRect picture = windowtest::control(*window, QStringLiteral("Picture1"))->geometry();
 
     // The hole shows white inside its black border, in the black picture box.
     QRect hole;
@@ -399,7 +392,7 @@ void TestDrawing::widgetsOnThePanelHideNothingAboveThem()
     // The widgets stand above every row; those that the stack puts above them must leave them
     // clear, in either language, as a label sizes itself to its caption.
     for (int language = 0; language < 2; ++language) {
-        const QRect box = child(*window, widget)->geometry();
+        const QRect box = windowtest::control(*window, widget)->geometry();
         for (auto row = drawing::kItems.cbegin(); row != own; ++row) {
             if (row->container != "Frame1")
                 continue;
@@ -413,7 +406,7 @@ void TestDrawing::widgetsOnThePanelHideNothingAboveThem()
 void TestDrawing::drawingIsTheSameInBothLanguages()
 {
     const auto window = shownWindow();
-    QWidget *const panel = child(*window, QStringLiteral("Frame1"));
+    QWidget *const panel = windowtest::control(*window, QStringLiteral("Frame1"));
     const auto drawing = [panel] {
         QImage image(panel->size(), QImage::Format_RGB32);
         panel->render(&image, {}, {}, QWidget::DrawWindowBackground);

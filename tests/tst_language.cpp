@@ -3,6 +3,7 @@
 
 #include "language.h"
 #include "mainwindow.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -81,10 +82,7 @@ private:
     template <typename Control>
     Control *control(const char *name) const
     {
-        auto *const found = m_window->findChild<Control *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return windowtest::control<Control>(*m_window, name);
     }
     QString caption(const char *name) const { return control<QLabel>(name)->text(); }
     void clickFlag() { QTest::mouseClick(control<QLabel>("Image3"), Qt::LeftButton); }
@@ -154,17 +152,12 @@ void TestLanguage::switchesEveryText()
 void TestLanguage::leavesNumbersAndFrequencyAlone()
 {
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-    QStringList results;
-    for (const QLabel *const result : m_window->results())
-        results << result->text();
+    const QStringList results = windowtest::results(*m_window);
     QCOMPARE(results.first(), QStringLiteral("2.47 cm"));
 
     for (int click = 0; click < 3; ++click) {
         clickFlag();
-        QStringList now;
-        for (const QLabel *const result : m_window->results())
-            now << result->text();
-        QCOMPARE(now, results);
+        QCOMPARE(windowtest::results(*m_window), results);
         QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("2300"));
     }
 }

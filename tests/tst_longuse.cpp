@@ -5,6 +5,7 @@
 // DISCONE_LONG_USE_DIVISOR divides the rounds, for slow runs such as the one under valgrind.
 
 #include "mainwindow.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -69,14 +70,6 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-QStringList texts(const std::array<QLabel *, 4> &labels)
-{
-    QStringList list;
-    for (const QLabel *const label : labels)
-        list << label->text();
-    return list;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Activity)
@@ -98,10 +91,7 @@ private:
     template <typename Control>
     Control *control(const char *name) const
     {
-        auto *const found = m_window->findChild<Control *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return windowtest::control<Control>(*m_window, name);
     }
     void click(const char *name) { QTest::mouseClick(control<QWidget>(name), Qt::LeftButton); }
     void acceptMessageBoxWhenUp();
@@ -212,7 +202,7 @@ void TestLongUse::heapStaysFlat()
     switch (activity) {
     case Activity::Calculate:
         QCOMPARE(m_messageBoxes - boxesBefore, rounds / kErrorEvery);
-        QVERIFY(!texts(m_window->results()).contains(QString()));
+        QVERIFY(!windowtest::results(*m_window).contains(QString()));
         break;
     case Activity::SwitchLanguage:
         QCOMPARE(control<QPushButton>("Command2")->text(),
@@ -246,7 +236,7 @@ void TestLongUse::megabytePasteGivesTheErrorAndChangesNothing()
     QFETCH(QString, text);
     auto *const frequency = control<QLineEdit>("Text1");
     click("Command1");
-    const QStringList results = texts(m_window->results());
+    const QStringList results = windowtest::results(*m_window);
     const QString title = m_window->windowTitle();
     const QString language = control<QPushButton>("Command2")->text();
 
@@ -254,20 +244,15 @@ void TestLongUse::megabytePasteGivesTheErrorAndChangesNothing()
     frequency->selectAll();
     frequency->paste();
     QCOMPARE(frequency->text(), text);
-    QString message;
-    QTimer::singleShot(0, this, [&message] {
-        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-        auto *const box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        message = box->text();
-        box->accept();
-    });
+    windowtest::Message message;
+    windowtest::answerNextMessageBox(message);
     click("Command1");
 
-    QCOMPARE(message, QStringLiteral("\u00AB%1\u2026\u00BB non \u00E8 un numero. Scrivere la "
-                                     "frequenza minima in MHz, per esempio 2300.")
-                          .arg(text.left(40)));
+    QCOMPARE(message.text, QStringLiteral("\u00AB%1\u2026\u00BB non \u00E8 un numero. Scrivere la "
+                                          "frequenza minima in MHz, per esempio 2300.")
+                               .arg(text.left(40)));
     QVERIFY(m_window->isVisible());
-    QCOMPARE(texts(m_window->results()), results);
+    QCOMPARE(windowtest::results(*m_window), results);
     QCOMPARE(m_window->windowTitle(), title);
     QCOMPARE(control<QPushButton>("Command2")->text(), language);
     QCOMPARE(frequency->text(), text);

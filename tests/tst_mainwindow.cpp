@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "language.h"
 #include "mainwindow.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -19,23 +20,6 @@
 #include <memory>
 
 namespace {
-
-// What a message box said, and the box closed, once it is up.
-struct Warning {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-void closeNextMessageBox(Warning &warning)
-{
-    QTimer::singleShot(0, [&warning] {
-        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-        auto *const box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        warning = {box->windowTitle(), box->text(), box->icon()};
-        box->accept();
-    });
-}
 
 QString qString(std::string_view text)
 {
@@ -70,10 +54,7 @@ private:
     template <typename Control>
     Control *control(const char *name) const
     {
-        auto *const found = m_window->findChild<Control *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return windowtest::control<Control>(*m_window, name);
     }
 
     std::unique_ptr<MainWindow> m_window;
@@ -257,10 +238,7 @@ void TestMainWindow::writesTheFourDimensions()
     control<QLineEdit>("Text1")->setText(text);
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
-    QStringList actual;
-    for (const QLabel *const result : m_window->results())
-        actual << result->text();
-    QCOMPARE(actual, captions);
+    QCOMPARE(windowtest::results(*m_window), captions);
 }
 
 void TestMainWindow::warnsAboutABadFrequency_data()
@@ -289,23 +267,18 @@ void TestMainWindow::warnsAboutABadFrequency()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     auto *const frequency = control<QLineEdit>("Text1");
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-    QStringList before;
-    for (const QLabel *const result : m_window->results())
-        before << result->text();
+    const QStringList before = windowtest::results(*m_window);
 
     frequency->setText(text);
-    Warning warning;
-    closeNextMessageBox(warning);
+    windowtest::Message warning;
+    windowtest::answerNextMessageBox(warning);
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
     QCOMPARE(warning.text, message);
     QCOMPARE(warning.title, m_window->windowTitle());
     QCOMPARE(warning.icon, QMessageBox::Warning);
     QVERIFY(m_window->isVisible());
-    QStringList after;
-    for (const QLabel *const result : m_window->results())
-        after << result->text();
-    QCOMPARE(after, before);
+    QCOMPARE(windowtest::results(*m_window), before);
     QTRY_COMPARE(QApplication::focusWidget(), frequency);
     QCOMPARE(frequency->selectedText(), text);
 }

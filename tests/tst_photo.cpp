@@ -5,6 +5,7 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "photowindow.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -84,10 +85,7 @@ private:
     template <typename Control>
     Control *control(const char *name) const
     {
-        auto *const found = m_window->findChild<Control *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return windowtest::control<Control>(*m_window, name);
     }
     void clickPhoto() { QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton); }
     void clickFlag() { QTest::mouseClick(control<QLabel>("Image3"), Qt::LeftButton); }
