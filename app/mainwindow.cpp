@@ -9,7 +9,6 @@
 #include "messages.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -18,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -94,7 +94,6 @@ void MainWindow::createControls()
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         setTabOrder(tabStops[i - 1].second, tabStops[i].second);
 
-    Frame1 = findChild<QWidget *>(QStringLiteral("Frame1"));
     Text1 = findChild<QLineEdit *>(QStringLiteral("Text1"));
     Command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
     Command2 = findChild<QPushButton *>(QStringLiteral("Command2"));

@@ -31,7 +31,6 @@ private:
     void createControls();
     void calculate();
 
-    QWidget *Frame1 = nullptr;
     QLineEdit *Text1 = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
