@@ -3,6 +3,7 @@
 #include "clicklabel.h"
 #include "language.h"
 #include "panel.h"
+#include "utf8.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,11 +12,6 @@
 
 namespace controls {
 namespace {
-
-QString qString(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QWidget *make(const Control &control, QWidget *container)
 {
@@ -36,7 +32,7 @@ QWidget *make(const Control &control, QWidget *container)
         return image;
     }
     case Kind::TextBox: {
-        auto *const box = new QLineEdit(qString(control.text), container);
+        auto *const box = new QLineEdit(utf8::toQString(control.text), container);
         box->setMaxLength(std::numeric_limits<int>::max());
         box->setAlignment(control.alignment | Qt::AlignVCenter);
         box->setFrame(!hoverArea);
@@ -44,7 +40,7 @@ QWidget *make(const Control &control, QWidget *container)
         return box;
     }
     case Kind::CommandButton: {
-        auto *const button = new QPushButton(qString(control.text), container);
+        auto *const button = new QPushButton(utf8::toQString(control.text), container);
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
@@ -53,7 +49,7 @@ QWidget *make(const Control &control, QWidget *container)
     case Kind::Label:
         break;
     }
-    auto *const label = new ClickLabel(qString(control.text), container);
+    auto *const label = new ClickLabel(utf8::toQString(control.text), container);
     label->setAlignment(control.alignment | Qt::AlignTop);
     label->setProperty(lang::kAutoSizeProperty, control.autoSize);
     return label;
@@ -79,7 +75,7 @@ QFont fittedFont(const Control &control)
     if (control.autoSize || control.text.empty() || inHiddenBand(control))
         return font;
     QStringList captions = lang::captionsOf(control.name);
-    captions << qString(control.text);
+    captions << utf8::toQString(control.text);
     // A button's face keeps a margin round its caption.
     constexpr int buttonMargin = 6;
     const int margin = control.kind == Kind::CommandButton ? 2 * buttonMargin : 0;
@@ -91,13 +87,13 @@ QFont fittedFont(const Control &control)
 QWidget *create(const Control &control, QWidget *container)
 {
     QWidget *const widget = make(control, container);
-    widget->setObjectName(qString(control.name));
+    widget->setObjectName(utf8::toQString(control.name));
     widget->setGeometry(twips::toPixels(control.box));
     widget->setFont(fittedFont(control));
     if (control.kind != Kind::CommandButton)
         applyColours(*widget, control);
     if (!control.toolTip.empty())
-        widget->setToolTip(qString(control.toolTip));
+        widget->setToolTip(utf8::toQString(control.toolTip));
     switch (control.pointer) {
     case Pointer::Hand:
         widget->setCursor(pictures::handCursor());

@@ -1,6 +1,7 @@
 #include "drawing.h"
 
 #include "fonts.h"
+#include "utf8.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -9,11 +10,6 @@
 
 namespace drawing {
 namespace {
-
-QString qString(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // Only a 1-pixel pen keeps its dash; a wider one draws solid. So the disc of the feed-point
 // detail, stored dashed but 2 pixels wide, shows solid.
@@ -105,7 +101,7 @@ void paintLabel(QPainter &painter, const Item &item)
         painter.fillRect(box, item.back.colour.toQColor());
     painter.setFont(fonts::font(fonts::Face::Window));
     painter.setPen(item.pen.colour.toQColor());
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, qString(item.caption));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, utf8::toQString(item.caption));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "pictures.h"
 #include "site.h"
+#include "utf8.h"
 #include "version.h"
 
 #include <QApplication>
@@ -18,8 +19,7 @@ void describeApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("discone"));
     QCoreApplication::setOrganizationName(QStringLiteral("Arvenzo"));
-    QCoreApplication::setOrganizationDomain(QString::fromLatin1(
-        site::kDomainName.data(), static_cast<qsizetype>(site::kDomainName.size())));
+    QCoreApplication::setOrganizationDomain(utf8::toQString(site::kDomainName));
     QCoreApplication::setApplicationVersion(QStringLiteral(DISCONE_VERSION_TEXT));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));

@@ -7,6 +7,7 @@
 #include "homepage.h"
 #include "language.h"
 #include "messages.h"
+#include "utf8.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -25,8 +26,7 @@ namespace {
 QString storedTitle()
 {
     return QStringLiteral("Calcolo antenna discone by  Arvenzo  - ") +
-           QString::fromUtf8(site::kHostName.data(),
-                             static_cast<qsizetype>(site::kHostName.size()));
+           utf8::toQString(site::kHostName);
 }
 
 calc::NumberSymbols numberSymbols(const QLocale &locale)

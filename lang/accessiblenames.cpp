@@ -1,6 +1,7 @@
 #include "accessiblenames.h"
 
 #include "language.h"
+#include "utf8.h"
 
 #include <QWidget>
 
@@ -11,10 +12,8 @@ void nameControls(QWidget &mainWindow)
     const bool italian = currentLanguage(mainWindow) == Language::Italian;
     for (const AccessibleName &row : kAccessibleNames) {
         const std::string_view name = italian ? row.italian : row.english;
-        if (auto *const control = mainWindow.findChild<QWidget *>(
-                QString::fromUtf8(row.control.data(), static_cast<qsizetype>(row.control.size()))))
-            control->setAccessibleName(
-                QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        if (auto *const control = mainWindow.findChild<QWidget *>(utf8::toQString(row.control)))
+            control->setAccessibleName(utf8::toQString(name));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "accessiblenames.h"
 #include "site.h"
+#include "utf8.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -10,15 +11,10 @@
 namespace lang {
 namespace {
 
-QString qString(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 template <typename Control>
 Control *control(QWidget &mainWindow, std::string_view name)
 {
-    return mainWindow.findChild<Control *>(qString(name));
+    return mainWindow.findChild<Control *>(utf8::toQString(name));
 }
 
 void setCaption(QWidget &widget, const QString &caption)
@@ -64,8 +60,9 @@ void perform(QWidget &mainWindow, const TextWrite &write, Language language)
 
 QString text(const TextWrite &write, Language language)
 {
-    const QString value = qString(language == Language::Italian ? write.italian : write.english);
-    return write.property == Property::Title ? value + qString(site::kHostName) : value;
+    const QString value =
+        utf8::toQString(language == Language::Italian ? write.italian : write.english);
+    return write.property == Property::Title ? value + utf8::toQString(site::kHostName) : value;
 }
 
 QStringList captionsOf(std::string_view control)

@@ -1,6 +1,7 @@
 #include "homepage.h"
 
 #include "site.h"
+#include "utf8.h"
 
 #include <QDesktopServices>
 
@@ -10,8 +11,7 @@ QUrl address()
 {
     QUrl url;
     url.setScheme(QStringLiteral("https"));
-    url.setHost(QString::fromLatin1(site::kHostName.data(),
-                                    static_cast<qsizetype>(site::kHostName.size())));
+    url.setHost(utf8::toQString(site::kHostName));
     url.setPath(QStringLiteral("/"));
     return url;
 }

@@ -4,6 +4,7 @@
 #include "drawing.h"
 #include "language.h"
 #include "mainwindow.h"
+#include "utf8.h"
 #include "windowtest.h"
 
 #include <QLineEdit>
@@ -24,15 +25,11 @@ const QColor kWhite = Qt::white;
 const QColor kLightGrey = QColor(224, 224, 224);
 const QSize kPanelSize(637, 331);
 
-QString qString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 const Item &itemNamed(const QString &name)
 {
-    const auto found = std::find_if(drawing::kItems.cbegin(), drawing::kItems.cend(),
-                                    [&](const Item &item) { return qString(item.name) == name; });
+    const auto found =
+        std::find_if(drawing::kItems.cbegin(), drawing::kItems.cend(),
+                     [&](const Item &item) { return utf8::toQString(item.name) == name; });
     if (found == drawing::kItems.cend())
         qFatal("no row %s in the drawing", qPrintable(name));
     return *found;
@@ -147,11 +144,12 @@ void TestDrawing::holdsEveryControlOfTheDrawingOnce()
 
     QStringList names;
     for (const Item &item : drawing::kItems)
-        names << qString(item.name);
+        names << utf8::toQString(item.name);
     names.sort();
     expected.sort();
     QCOMPARE(names, expected);
-    QCOMPARE(qString(itemNamed(QStringLiteral("Shape11")).container), QStringLiteral("Picture1"));
+    QCOMPARE(utf8::toQString(itemNamed(QStringLiteral("Shape11")).container),
+             QStringLiteral("Picture1"));
 }
 
 void TestDrawing::panelMeasures637By331()
@@ -169,7 +167,7 @@ void TestDrawing::dotsAreRoundAndFivePixelsAcross_data()
         if (item.name.starts_with("Shape4(") && item.name != "Shape4(10)") {
             const QRect box = twips::toPixels(item.box);
             QTest::newRow(item.name.data())
-                << qString(item.name) << QRect(box.topLeft(), QSize(5, 5));
+                << utf8::toQString(item.name) << QRect(box.topLeft(), QSize(5, 5));
         }
     }
     // An 11 x 7 box: the circle is 7 pixels across, 2 pixels in from either side.
@@ -375,7 +373,7 @@ void TestDrawing::widgetsOnThePanelHideNothingAboveThem_data()
 
     for (const Item &item : drawing::kItems) {
         if (item.kind == Kind::LabelWidget)
-            QTest::newRow(item.name.data()) << qString(item.name);
+            QTest::newRow(item.name.data()) << utf8::toQString(item.name);
     }
     // The hover areas lie above the whole drawing.
     for (const char *hoverArea : {"Text3", "Text4", "Picture1"})
@@ -386,8 +384,9 @@ void TestDrawing::widgetsOnThePanelHideNothingAboveThem()
 {
     QFETCH(QString, widget);
     const auto window = shownWindow();
-    const auto own = std::find_if(drawing::kItems.cbegin(), drawing::kItems.cend(),
-                                  [&](const Item &item) { return qString(item.name) == widget; });
+    const auto own =
+        std::find_if(drawing::kItems.cbegin(), drawing::kItems.cend(),
+                     [&](const Item &item) { return utf8::toQString(item.name) == widget; });
 
     // The widgets stand above every row; those that the stack puts above them must leave them
     // clear, in either language, as a label sizes itself to its caption.
@@ -396,8 +395,9 @@ void TestDrawing::widgetsOnThePanelHideNothingAboveThem()
         for (auto row = drawing::kItems.cbegin(); row != own; ++row) {
             if (row->container != "Frame1")
                 continue;
-            QVERIFY2(!paintsIn(paintedAlone(*row), box),
-                     qPrintable(qString(row->name) + QStringLiteral(" lies under ") + widget));
+            QVERIFY2(
+                !paintsIn(paintedAlone(*row), box),
+                qPrintable(utf8::toQString(row->name) + QStringLiteral(" lies under ") + widget));
         }
         lang::switchLanguage(*window);
     }

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "language.h"
 #include "mainwindow.h"
+#include "utf8.h"
 #include "windowtest.h"
 
 #include <QApplication>
@@ -19,14 +20,7 @@
 
 #include <memory>
 
-namespace {
-
-QString qString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestMainWindow final : public QObject
 {
@@ -201,7 +195,7 @@ void TestMainWindow::everyCaptionFitsItsBox()
             continue;
         const QWidget *const widget = control<QWidget>(row.name.data());
         QStringList captions = lang::captionsOf(row.name);
-        captions << qString(row.text);
+        captions << utf8::toQString(row.text);
         const QFontMetricsF metrics(widget->font());
         const qreal room = widget->width() - (row.kind == controls::Kind::CommandButton ? 12 : 0);
         for (const QString &caption : captions) {
