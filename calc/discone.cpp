@@ -18,7 +18,7 @@ std::string caption(std::string_view number, const NumberSymbols &symbols)
 
 } // namespace
 
-Outcome calculate(std::string_view frequencyText, const NumberSymbols &symbols)
+DesignOutcome design(std::string_view frequencyText, const NumberSymbols &symbols)
 {
     const Parsed frequency = parseNumber(frequencyText, symbols);
     switch (frequency.reading) {
@@ -45,10 +45,27 @@ Outcome calculate(std::string_view frequencyText, const NumberSymbols &symbols)
         if (!std::isfinite(results[i]))
             return Error::OutOfRange;
     }
-    return Captions{caption(formatGeneral15(results[0]), symbols),
-                    caption(formatGeneral15(results[1]), symbols),
-                    caption(formatGeneral15(results[2]), symbols),
-                    caption(formatFixed2(results[3]), symbols)};
+    return Design{.frequency = frequency.value,
+                  .discDiameter = results[0],
+                  .patternHeight = results[1],
+                  .patternRadius = results[2],
+                  .feedGap = parseNumber(formatFixed2(results[3]), NumberSymbols{}).value};
+}
+
+Captions captions(const Design &design, const NumberSymbols &symbols)
+{
+    return Captions{caption(formatGeneral15(design.discDiameter), symbols),
+                    caption(formatGeneral15(design.patternHeight), symbols),
+                    caption(formatGeneral15(design.patternRadius), symbols),
+                    caption(formatFixed2(design.feedGap), symbols)};
+}
+
+Outcome calculate(std::string_view frequencyText, const NumberSymbols &symbols)
+{
+    const DesignOutcome outcome = design(frequencyText, symbols);
+    if (const auto *const error = std::get_if<Error>(&outcome))
+        return *error;
+    return captions(std::get<Design>(outcome), symbols);
 }
 
 } // namespace calc

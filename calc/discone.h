@@ -28,6 +28,25 @@ using Captions = std::array<std::string, 4>;
 
 using Outcome = std::variant<Captions, Error>;
 
+// A calculated antenna as numbers: the lowest frequency in MHz and the four dimensions in
+// centimetres exactly as their captions show them (the feed gap rounded to hundredths). The
+// cutting template and the simulation start from these.
+struct Design {
+    double frequency = 0.0;
+    double discDiameter = 0.0;
+    double patternHeight = 0.0;
+    double patternRadius = 0.0;
+    double feedGap = 0.0;
+};
+
+using DesignOutcome = std::variant<Design, Error>;
+
+// Either the whole design or the one error.
+DesignOutcome design(std::string_view frequencyText, const NumberSymbols &symbols);
+
+// The four captions of a design, in the locale's notation.
+Captions captions(const Design &design, const NumberSymbols &symbols);
+
 // Either all four captions or the one error; nothing in between.
 Outcome calculate(std::string_view frequencyText, const NumberSymbols &symbols);
 
