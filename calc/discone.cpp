@@ -26,6 +26,8 @@ DesignOutcome design(std::string_view frequencyText, const NumberSymbols &symbol
         return Error::Empty;
     case Reading::NotNumber:
         return Error::NotANumber;
+    case Reading::Overflow:
+        return std::signbit(frequency.value) ? Error::NotPositive : Error::TooHigh;
     case Reading::Underflow:
         return std::signbit(frequency.value) ? Error::NotPositive : Error::OutOfRange;
     case Reading::Number:

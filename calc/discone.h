@@ -20,6 +20,7 @@ enum class Error {
     NotANumber,  // the text is not a finite number
     NotPositive, // zero or a negative frequency
     OutOfRange,  // so low a frequency that a result exceeds the double range
+    TooHigh,     // a frequency itself beyond the double range
 };
 
 // The captions of the disc diameter, the pattern height, the pattern radius and the feed

@@ -112,8 +112,10 @@ Parsed parseNumber(std::string_view text, const NumberSymbols &symbols)
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (error == std::errc::result_out_of_range) {
         const auto exponent = saturatedExponent(exponentDigits, exponentNegative);
-        if (leadingExponent(whole, fraction, exponent) > 0)
-            return {Reading::NotNumber, 0.0};
+        if (leadingExponent(whole, fraction, exponent) > 0) {
+            constexpr double infinity = std::numeric_limits<double>::infinity();
+            return {Reading::Overflow, negative ? -infinity : infinity};
+        }
         return {Reading::Underflow, negative ? -0.0 : 0.0};
     }
     if (error != std::errc{} || end != plain.data() + plain.size() || !std::isfinite(value))

@@ -19,7 +19,8 @@ struct NumberSymbols {
 enum class Reading {
     Number,    // a finite double, possibly rounded
     Empty,     // nothing but blanks
-    NotNumber, // not a number, or a magnitude beyond the double range
+    NotNumber, // not a number
+    Overflow,  // a number of a magnitude beyond the double range; its sign is kept
     Underflow, // a non-zero number too close to zero for a double; its sign is kept
 };
 

@@ -90,7 +90,7 @@ void requireFifteenDigits(std::string_view number, double value, const calc::Num
 {
     require(significantDigits(number) <= 15, "more than 15 significant digits");
     if (std::fabs(value) * (1 + kFifteenDigits) > std::numeric_limits<double>::max() &&
-        calc::parseNumber(number, symbols).reading == calc::Reading::NotNumber)
+        calc::parseNumber(number, symbols).reading == calc::Reading::Overflow)
         return;
     require(std::fabs(readBack(number, symbols) - value) <= kFifteenDigits * std::fabs(value),
             "a number in the default text form is off");
@@ -123,7 +123,9 @@ void checkError(calc::Error error, const calc::Parsed &frequency)
         return;
     case calc::Error::NotPositive:
         require((frequency.reading == Reading::Number && frequency.value <= 0) ||
-                    (frequency.reading == Reading::Underflow && negative),
+                    ((frequency.reading == Reading::Underflow ||
+                      frequency.reading == Reading::Overflow) &&
+                     negative),
                 "not-positive error for a positive number");
         return;
     case calc::Error::OutOfRange:
@@ -133,6 +135,10 @@ void checkError(calc::Error error, const calc::Parsed &frequency)
                  !std::isfinite(31.0 * (300.0 / frequency.value))) ||
                     (frequency.reading == Reading::Underflow && !negative),
                 "out-of-range error for a frequency in range");
+        return;
+    case calc::Error::TooHigh:
+        require(frequency.reading == Reading::Overflow && !negative,
+                "too-high error for a frequency within the double range");
         return;
     }
     require(false, "an error that is none of the defined ones");

@@ -38,6 +38,9 @@ QString errorMessage(calc::Error error, const QString &text, Language language)
     case calc::Error::OutOfRange:
         return italian ? QStringLiteral("La frequenza \u00E8 troppo bassa per il calcolo.")
                        : QStringLiteral("The frequency is too low to calculate.");
+    case calc::Error::TooHigh:
+        return italian ? QStringLiteral("La frequenza \u00E8 troppo alta per il calcolo.")
+                       : QStringLiteral("The frequency is too high to calculate.");
     }
     return prompt;
 }

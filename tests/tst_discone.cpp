@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <optional>
+#include <string>
 
 Q_DECLARE_METATYPE(calc::Error)
 
@@ -91,8 +92,8 @@ void TestDiscone::refusesBadFrequencies_data()
     QTest::addColumn<bool>("comma");
     QTest::addColumn<calc::Error>("error");
 
-    const auto row = [](const char *name, const char *text, bool comma, calc::Error error) {
-        QTest::newRow(name) << QString::fromUtf8(text) << comma << error;
+    const auto row = [](const char *name, const std::string &text, bool comma, calc::Error error) {
+        QTest::newRow(name) << QString::fromStdString(text) << comma << error;
     };
     using calc::Error;
     row("empty", "", false, Error::Empty);
@@ -101,7 +102,6 @@ void TestDiscone::refusesBadFrequencies_data()
     row("trailing letters", "2300MHz", false, Error::NotANumber);
     row("infinity", "inf", false, Error::NotANumber);
     row("not a number", "nan", false, Error::NotANumber);
-    row("beyond the double range", "1e400", false, Error::NotANumber);
     row("point alone", ".", false, Error::NotANumber);
     row("exponent without digits", "3e", false, Error::NotANumber);
     row("two signs", "--300", false, Error::NotANumber);
@@ -114,6 +114,10 @@ void TestDiscone::refusesBadFrequencies_data()
     row("wavelength overflows", "1e-307", false, Error::OutOfRange);
     row("dimension overflows", "1e-305", false, Error::OutOfRange);
     row("below the double range", "1e-400", false, Error::OutOfRange);
+    row("beyond the double range", "1e400", false, Error::TooHigh);
+    row("beyond the double range in full", "1" + std::string(309, '0'), false, Error::TooHigh);
+    row("comma locale, beyond the double range", "1,5e400", true, Error::TooHigh);
+    row("negative beyond the double range", "-1e400", false, Error::NotPositive);
 }
 
 void TestDiscone::refusesBadFrequencies()

@@ -251,6 +251,10 @@ void TestMainWindow::warnsAboutABadFrequency_data()
                               << QStringLiteral("La frequenza deve essere maggiore di zero.");
     QTest::newRow("too low") << "1e-307"
                              << QStringLiteral("La frequenza è troppo bassa per il calcolo.");
+    QTest::newRow("too high") << "1e400"
+                              << QStringLiteral("La frequenza è troppo alta per il calcolo.");
+    QTest::newRow("negative and too large")
+        << "-1e400" << QStringLiteral("La frequenza deve essere maggiore di zero.");
 }
 
 void TestMainWindow::warnsAboutABadFrequency()
