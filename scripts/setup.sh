@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12 where it is missing, then configures and builds.
-# Sourced by run.sh and test.sh; BUILD_DIR, BUILD_TYPE and CONFIGURE_ARGS (further CMake options)
-# may be set by the caller.
+# Sourced by the other scripts; BUILD_DIR, BUILD_TYPE, CONFIGURE_ARGS (further CMake options) and
+# BUILD_TARGET (one target instead of all) may be set by the caller.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -27,4 +27,4 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${CONFIGURE_ARGS:-}
-cmake --build "$build_dir" --parallel
+cmake --build "$build_dir" --parallel ${BUILD_TARGET:+--target "$BUILD_TARGET"}
