@@ -1,11 +1,10 @@
 #include "identity.h"
 
-#include "pictures.h"
 #include "site.h"
 #include "utf8.h"
 #include "version.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 namespace identity {
 namespace {
@@ -23,7 +22,6 @@ void describeApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(DISCONE_VERSION_TEXT));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
-    QApplication::setWindowIcon(pictures::windowIcon());
 }
 
 } // namespace identity

@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "identity.h"
 #include "mainwindow.h"
 
@@ -5,6 +6,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (argc > 1)
+        return commandline::run(argc, argv);
     QApplication application(argc, argv);
     identity::describeApplication();
     MainWindow window;

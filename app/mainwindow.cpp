@@ -6,6 +6,7 @@
 #include "discone.h"
 #include "homepage.h"
 #include "language.h"
+#include "localenumbers.h"
 #include "messages.h"
 #include "utf8.h"
 
@@ -27,12 +28,6 @@ QString storedTitle()
 {
     return QStringLiteral("Calcolo antenna discone by  Arvenzo  - ") +
            utf8::toQString(site::kHostName);
-}
-
-calc::NumberSymbols numberSymbols(const QLocale &locale)
-{
-    return {locale.decimalPoint().toStdString(), locale.negativeSign().toStdString(),
-            locale.positiveSign().toStdString()};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // load, the fixed section of the photograph, the stored JPEG's format, and one request a click.
 
 #include "homepage.h"
+#include "identity.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "photowindow.h"
@@ -69,6 +70,7 @@ class TestPhoto final : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -92,6 +94,12 @@ private:
 
     std::unique_ptr<MainWindow> m_window;
 };
+
+void TestPhoto::initTestCase()
+{
+    // As the program starts: whatever the application is given, every window may inherit.
+    identity::describeApplication();
+}
 
 void TestPhoto::init()
 {
@@ -169,6 +177,9 @@ void TestPhoto::isAFixedToolWindowWithoutOwner()
     QCOMPARE(photo->parentWidget(), nullptr);
     QCOMPARE(photo->windowHandle()->transientParent(), nullptr);
     QVERIFY(!photo->isModal());
+    // The program's icon is the main window's alone.
+    QVERIFY(photo->windowIcon().isNull());
+    QVERIFY(!m_window->windowIcon().isNull());
 }
 
 void TestPhoto::showsTheFixedSectionOfThePhotograph()
