@@ -2,6 +2,7 @@
 // and icon, and the desktop's icons, which must be the window icon's pixel art enlarged.
 
 #include "identity.h"
+#include "mainwindow.h"
 #include "pictures.h"
 
 #include <QApplication>
@@ -44,7 +45,10 @@ void TestDesktop::describesTheApplication()
                           QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
     QVERIFY2(QFileInfo::exists(entry), qPrintable(entry));
 
-    const QIcon icon = QApplication::windowIcon();
+    // The icon is the main window's, not every window's.
+    QVERIFY(QApplication::windowIcon().isNull());
+    const MainWindow window;
+    const QIcon icon = window.windowIcon();
     for (const int size : {16, 32}) {
         QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
                  pictures::iconImage(kWindowIcon, size).convertToFormat(QImage::Format_ARGB32));

@@ -223,17 +223,25 @@ void TestLongUse::heapStaysFlat()
 void TestLongUse::megabytePasteGivesTheErrorAndChangesNothing_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
 
-    QTest::newRow("digits beyond the double range") << QString(kPastedCharacters, QLatin1Char('9'));
+    QTest::newRow("digits beyond the double range")
+        << QString(kPastedCharacters, QLatin1Char('9'))
+        << QStringLiteral("La frequenza \u00E8 troppo alta per il calcolo.");
     QString words;
     while (words.size() < kPastedCharacters)
         words += QStringLiteral("2300 MHz, ");
-    QTest::newRow("words") << words;
+    QTest::newRow("words") << words
+                           << QStringLiteral(
+                                  "\u00AB%1\u2026\u00BB non \u00E8 un numero. Scrivere la "
+                                  "frequenza minima in MHz, per esempio 2300.")
+                                  .arg(words.left(40));
 }
 
 void TestLongUse::megabytePasteGivesTheErrorAndChangesNothing()
 {
     QFETCH(QString, text);
+    QFETCH(QString, expected);
     auto *const frequency = control<QLineEdit>("Text1");
     click("Command1");
     const QStringList results = windowtest::results(*m_window);
@@ -248,9 +256,7 @@ void TestLongUse::megabytePasteGivesTheErrorAndChangesNothing()
     windowtest::answerNextMessageBox(message);
     click("Command1");
 
-    QCOMPARE(message.text, QStringLiteral("\u00AB%1\u2026\u00BB non \u00E8 un numero. Scrivere la "
-                                          "frequenza minima in MHz, per esempio 2300.")
-                               .arg(text.left(40)));
+    QCOMPARE(message.text, expected);
     QVERIFY(m_window->isVisible());
     QCOMPARE(windowtest::results(*m_window), results);
     QCOMPARE(m_window->windowTitle(), title);
