@@ -82,7 +82,10 @@ void MainWindow::createControls()
         QWidget *const widget = controls::create(control, containers.at(control.container));
         if (control.name == "Frame1")
             containers.emplace(controls::Container::Frame1, widget);
-        if (widget->focusPolicy() & Qt::TabFocus)
+        // The hover areas take the focus only on a click, so Tab never lands on them; they
+        // still join the chain at their tab index, so that Tab and Shift+Tab leave them for
+        // the controls next to them in the tab order.
+        if (widget->focusPolicy() != Qt::NoFocus)
             tabStops.emplace_back(control.tabIndex, widget);
     }
     std::sort(tabStops.begin(), tabStops.end());

@@ -34,6 +34,8 @@ private slots:
     void cutsOffTheHiddenBand();
     void startsCentredWithFocusInTheFrequency();
     void tabGoesRoundTheInputRow();
+    void tabLeavesAHoverAreaByTabIndex_data();
+    void tabLeavesAHoverAreaByTabIndex();
     void enterAndEscapePressNoButton();
     void pointsAndHints_data();
     void pointsAndHints();
@@ -138,6 +140,36 @@ void TestMainWindow::tabGoesRoundTheInputRow()
         QTest::mouseClick(area, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), area);
     }
+}
+
+void TestMainWindow::tabLeavesAHoverAreaByTabIndex_data()
+{
+    QTest::addColumn<QByteArray>("area");
+    QTest::addColumn<Qt::KeyboardModifier>("modifier");
+    QTest::addColumn<QByteArray>("next");
+
+    // The hover areas have the tab indexes 12, 13 and 14, between Command1 (2) and Command2 (15).
+    for (const char *const area : {"Text3", "Text4", "Picture1"}) {
+        QTest::addRow("Tab from %s", area)
+            << QByteArray(area) << Qt::NoModifier << QByteArray("Command2");
+        QTest::addRow("Shift+Tab from %s", area)
+            << QByteArray(area) << Qt::ShiftModifier << QByteArray("Command1");
+    }
+}
+
+void TestMainWindow::tabLeavesAHoverAreaByTabIndex()
+{
+    QFETCH(QByteArray, area);
+    QFETCH(Qt::KeyboardModifier, modifier);
+    QFETCH(QByteArray, next);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::mouseClick(control<QWidget>(area.constData()), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(area.constData()));
+
+    QTest::keyClick(QApplication::focusWidget(),
+                    modifier == Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, modifier);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(next.constData()));
 }
 
 void TestMainWindow::enterAndEscapePressNoButton()
