@@ -77,6 +77,7 @@ private slots:
     void switchesEveryText();
     void leavesNumbersAndFrequencyAlone();
     void warnsInTheCurrentLanguage();
+    void doubleClickOnTheFlagSwitchesOnce();
 
 private:
     template <typename Control>
@@ -181,6 +182,14 @@ void TestLanguage::warnsInTheCurrentLanguage()
     QCOMPARE(message,
              QStringLiteral("\u201Cabc\u201D is not a number. Type the lowest frequency in "
                             "MHz, for example 2300."));
+}
+
+void TestLanguage::doubleClickOnTheFlagSwitchesOnce()
+{
+    windowtest::doubleClick(control<QLabel>("Image3"));
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("Picture"));
+    windowtest::doubleClick(control<QLabel>("Image3"));
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("Foto"));
 }
 
 QTEST_MAIN(TestLanguage)

@@ -81,6 +81,7 @@ private slots:
     void showsTheFixedSectionOfThePhotograph();
     void photographIsABaselineJfif();
     void linkAsksOnceForTheHomePage();
+    void doubleClickOnTheLinkAsksOnce();
     void closingTheMainWindowClosesTheProgram();
 
 private:
@@ -243,6 +244,16 @@ void TestPhoto::linkAsksOnceForTheHomePage()
     const QUrl home(QStringLiteral("https://www.arvenzo.example/"));
     QCOMPARE(recorder.requests, (QList<QUrl>{home, home}));
     QCOMPARE(homepage::address(), home);
+}
+
+void TestPhoto::doubleClickOnTheLinkAsksOnce()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    windowtest::doubleClick(control<QLabel>("Label10"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+    QCOMPARE(recorder.requests.size(), 1);
 }
 
 void TestPhoto::closingTheMainWindowClosesTheProgram()

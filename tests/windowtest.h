@@ -47,4 +47,14 @@ inline void answerNextMessageBox(Message &message)
     });
 }
 
+// A double click as a person makes it: press, release, then the press that the window system
+// reports as a double click, and its release.
+inline void doubleClick(QWidget *widget)
+{
+    QTest::mousePress(widget, Qt::LeftButton);
+    QTest::mouseRelease(widget, Qt::LeftButton);
+    QTest::mouseDClick(widget, Qt::LeftButton);
+    QTest::mouseRelease(widget, Qt::LeftButton);
+}
+
 } // namespace windowtest
