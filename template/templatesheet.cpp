@@ -127,6 +127,13 @@ QString TemplateSheet::centimetres(double value)
     return QLocale().toString(value, 'f', 2) + QStringLiteral(" cm");
 }
 
+QString TemplateSheet::megahertz(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
 QPainterPath TemplateSheet::sectorOutline() const
 {
     const calc::SectorPiece &sector = m_pieces.sector;
@@ -215,8 +222,7 @@ void TemplateSheet::paintTitleBlock(QPainter &painter) const
         top += painter.boundingRect(box, Qt::AlignLeft | Qt::TextWordWrap, line).height();
     };
 
-    write(text(texts.heading).arg(locale.toString(m_design.frequency, 'g', 15)), kHeadingSize, true,
-          1);
+    write(text(texts.heading).arg(megahertz(m_design.frequency)), kHeadingSize, true, 1);
     top += 1.0;
     const std::array<double, 4> values{m_design.discDiameter, m_design.patternHeight,
                                        m_design.patternRadius, m_design.feedGap};

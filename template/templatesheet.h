@@ -57,6 +57,8 @@ public:
     // Formats a length in millimetres or centimetres in the current locale.
     static QString millimetres(double value);
     static QString centimetres(double value);
+    // A frequency as the user typed it, without grouping.
+    static QString megahertz(double value);
 
 private:
     QPainterPath sectorOutline() const;
