@@ -335,7 +335,7 @@ void TemplateSheet::paintBand(QPainter &painter, int page) const
     for (const double x : {left, left + kTwoInches})
         painter.drawLine(QPointF(x, lineY - 2.0), QPointF(x, lineY + 2.0));
     useFont(painter, kTextSize);
-    painter.drawText(QRectF(left, lineY + 1.0, right - left, 4.0), Qt::AlignLeft | Qt::AlignTop,
+    painter.drawText(QRectF(left, lineY + 2.5, right - left, 4.0), Qt::AlignLeft | Qt::AlignTop,
                      text(texts.inchLine));
 
     QString notes = text(texts.lines);
