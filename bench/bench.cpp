@@ -1,9 +1,9 @@
 // The benchmark. It starts the program's probe and a bare Qt window the same way, offscreen, each
 // several times, and prints the medians: the time from process start to the first paint and the
-// peak resident memory as ratios against the bare window, and the photo window, one calculation
-// and a long paste against their targets. It is a measurement, not a test: a missed target is
-// printed, not failed. What a probe prints on its error output goes to a file beside the probes
-// and is shown only when the probe fails.
+// peak resident memory as ratios against the bare window, and the photo window, one calculation,
+// a long paste and the cutting template (written, and its window opened) against their targets. It
+// is a measurement, not a test: a missed target is printed, not failed. What a probe prints on its
+// error output goes to a file beside the probes and is shown only when the probe fails.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -31,10 +31,13 @@ namespace {
 constexpr int kStartRuns = 21;
 constexpr int kPhotoRuns = 9;
 constexpr int kPasteRuns = 5;
+constexpr int kTemplateRuns = 9;
 constexpr double kStartTarget = 1.15;
 constexpr double kPhotoTargetMs = 30;
 constexpr double kClickTargetUs = 50;
 constexpr double kPasteTargetMs = 1000;
+constexpr double kTemplateWriteTargetMs = 100;
+constexpr double kTemplateWindowTargetMs = 50;
 
 constexpr std::string_view kLaunchVariable = "DISCONE_BENCH_LAUNCH_NS=";
 constexpr std::string_view kPlatformVariable = "QT_QPA_PLATFORM=";
@@ -193,8 +196,13 @@ int main()
         error.push_back(figure(pasted, "error_ms"));
     }
 
-    std::printf("Medians of %d starts (photo %d, paste %d), offscreen\n\n", kStartRuns, kPhotoRuns,
-                kPasteRuns);
+    const double templateWrite =
+        medianFigure("bench_template", "write", "template_write_ms", kTemplateRuns);
+    const double templateWindow =
+        medianFigure("bench_template", "window", "template_window_ms", kTemplateRuns);
+
+    std::printf("Medians of %d starts (photo %d, paste %d, template %d), offscreen\n\n", kStartRuns,
+                kPhotoRuns, kPasteRuns, kTemplateRuns);
     std::printf("%-38s %9s %9s %7s %8s\n", "", "discone", "bare", "ratio", "target");
     std::printf("%-38s %9.1f %9.1f %7.2f %8s  %s\n", "start-up to first paint, ms",
                 median(windowStart), median(bareStart), startRatio, "1.15x",
@@ -209,5 +217,9 @@ int main()
     std::printf("%-38s %9.1f\n", "1 MB paste, to the box repainted, ms", median(paste));
     std::printf("%-38s %9.1f %9s %7s %8s  %s\n", "then the click, to the error message, ms",
                 median(error), "", "", "< 1000", verdict(median(error) < kPasteTargetMs));
+    std::printf("%-38s %9.1f %9s %7s %8s  %s\n", "433 MHz template, A4 PDF written, ms",
+                templateWrite, "", "", "< 100", verdict(templateWrite < kTemplateWriteTargetMs));
+    std::printf("%-38s %9.1f %9s %7s %8s  %s\n", "template window open to first paint, ms",
+                templateWindow, "", "", "< 50", verdict(templateWindow < kTemplateWindowTargetMs));
     return 0;
 }

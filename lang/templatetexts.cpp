@@ -1,0 +1,108 @@
+#include "templatetexts.h"
+
+namespace lang {
+namespace {
+
+constexpr TemplateTexts kItalian{
+    .windowTitle = "Modello di taglio \u2013 %1 MHz",
+    .paper = "&Formato della carta:",
+    .a4 = "A4",
+    .letter = "Letter",
+    .tabWidth = "Larghezza della &linguetta:",
+    .discHole = "Foro del &disco:",
+    .coneHole = "Foro del &cono:",
+    .savePdf = "Salva &PDF\u2026",
+    .saveSvg = "Salva &SVG\u2026",
+    .print = "S&tampa\u2026",
+    .pdfFiles = "Documenti PDF (*.pdf)",
+    .svgFiles = "Disegni SVG (*.svg)",
+    .pages = "%1 pagine %2",
+    .manyPages = "Il modello occupa %1 pagine: conviene tracciarlo direttamente sul rame con "
+                 "uno spago e un chiodo.",
+    .stringAndNail = "Puntare il chiodo al vertice e tracciare l'arco con lo spago teso al "
+                     "raggio; le estremit\u00E0 dei due lati distano quanto la corda.",
+    .saveFailed = "Impossibile scrivere \u00AB%1\u00BB: %2",
+    .tooManyPages = "Il modello occuperebbe %1 pagine, oltre le %2 che si possono stampare: "
+                    "salvarlo come SVG o tracciarlo con uno spago e un chiodo.",
+    .unknownFormat = "\u00AB%1\u00BB non termina con .pdf o .svg.",
+    .heading = "Antenna discone \u2013 %1 MHz",
+    .dimensionNames = {"Diametro del disco", "Altezza dello sviluppo del cono",
+                       "Raggio dello sviluppo del cono", "Distanza di alimentazione"},
+    .sectorAngle = "Angolo del settore",
+    .coneBase = "Diametro della base del cono",
+    .coneHeight = "Altezza del cono",
+    .coneHalfAngle = "Semiapertura del cono",
+    .chord = "Corda tra le estremit\u00E0 dei lati",
+    .arc = "Lunghezza dell'arco",
+    .tab = "Linguetta larga %1 (R / 20, tra 5 e 15 mm)",
+    .discHoleMark = "Foro al centro del disco: \u00D8 %1",
+    .coneHoleMark = "Foro al vertice del cono: \u00D8 %1 (sul piano \u00D8 %2)",
+    .assembly = "Arrotolare il cono e saldare la linguetta all'interno sotto l'altro lato; "
+                "passare il semirigido nel vertice, saldare il disco forato al conduttore "
+                "centrale a %1 dal vertice.",
+    .lines = "Linea continua: taglio. Tratteggio: piega e saldatura.",
+    .discLabel = "Disco \u00D8 %1",
+    .sectorLabel = "Cono R %1, %2",
+    .scaleCheck = "Stampare al 100 %, non \u00ABadatta alla pagina\u00BB: questo quadrato "
+                  "misura 50 mm.",
+    .inchLine = "2 pollici = 50,8 mm",
+    .pageOf = "%1 \u2013 pagina %2 di %3",
+    .taping = "Rifilare lungo la cornice continua, sovrapporre la striscia grigia della "
+              "pagina accanto facendo coincidere i mirini, fissare con nastro adesivo.",
+};
+
+constexpr TemplateTexts kEnglish{
+    .windowTitle = "Cutting template \u2013 %1 MHz",
+    .paper = "&Paper size:",
+    .a4 = "A4",
+    .letter = "Letter",
+    .tabWidth = "&Tab width:",
+    .discHole = "&Disc hole:",
+    .coneHole = "&Cone hole:",
+    .savePdf = "Save P&DF\u2026",
+    .saveSvg = "Save &SVG\u2026",
+    .print = "P&rint\u2026",
+    .pdfFiles = "PDF documents (*.pdf)",
+    .svgFiles = "SVG drawings (*.svg)",
+    .pages = "%1 %2 pages",
+    .manyPages = "The template takes %1 pages: it is easier to mark it straight on the copper "
+                 "with a string and a nail.",
+    .stringAndNail = "Put the nail at the apex and draw the arc with the string taut at the "
+                     "radius; the two edges' ends lie the chord apart.",
+    .saveFailed = "Cannot write \u201C%1\u201D: %2",
+    .tooManyPages = "The template would take %1 pages, more than the %2 that can be printed: "
+                    "save it as SVG or mark it with a string and a nail.",
+    .unknownFormat = "\u201C%1\u201D does not end in .pdf or .svg.",
+    .heading = "Discone antenna \u2013 %1 MHz",
+    .dimensionNames = {"Disc diameter", "Height of the cone pattern", "Radius of the cone pattern",
+                       "Feed gap"},
+    .sectorAngle = "Sector angle",
+    .coneBase = "Diameter of the cone's base",
+    .coneHeight = "Height of the cone",
+    .coneHalfAngle = "Half-angle of the cone",
+    .chord = "Chord between the edges' ends",
+    .arc = "Length of the arc",
+    .tab = "Tab %1 wide (R / 20, between 5 and 15 mm)",
+    .discHoleMark = "Hole at the disc's centre: \u00D8 %1",
+    .coneHoleMark = "Hole at the cone's apex: \u00D8 %1 (on the flat \u00D8 %2)",
+    .assembly = "Roll the cone and solder the tab inside, under the other edge; pass the "
+                "semi-rigid cable through the apex and solder the drilled disc to its inner "
+                "conductor %1 above the apex.",
+    .lines = "Solid line: cut. Dashed line: fold and solder.",
+    .discLabel = "Disc \u00D8 %1",
+    .sectorLabel = "Cone R %1, %2",
+    .scaleCheck = "Print at 100 %, not \u201Cfit to page\u201D: this square measures 50 mm.",
+    .inchLine = "2 inches = 50.8 mm",
+    .pageOf = "%1 \u2013 page %2 of %3",
+    .taping = "Trim along the solid frame, lay it over the grey strip of the page next to it "
+              "with the targets matched, and tape.",
+};
+
+} // namespace
+
+const TemplateTexts &templateTexts(Language language)
+{
+    return language == Language::Italian ? kItalian : kEnglish;
+}
+
+} // namespace lang

@@ -1,0 +1,61 @@
+#pragma once
+// What the cutting template says, in either language: the template window's controls and
+// messages, and the texts printed on the pages and in the SVG sheet.
+
+#include "language.h"
+
+#include <array>
+#include <string_view>
+
+namespace lang {
+
+struct TemplateTexts {
+    // The window. %1 in the title is the frequency.
+    std::string_view windowTitle;
+    std::string_view paper;
+    std::string_view a4;
+    std::string_view letter;
+    std::string_view tabWidth;
+    std::string_view discHole;
+    std::string_view coneHole;
+    std::string_view savePdf;
+    std::string_view saveSvg;
+    std::string_view print;
+    std::string_view pdfFiles;
+    std::string_view svgFiles;
+    std::string_view pages; // %1 pages on %2
+    // More than a handful of pages: %1 is their number.
+    std::string_view manyPages;
+    std::string_view stringAndNail;
+    std::string_view saveFailed;    // %1 the file, %2 the reason
+    std::string_view tooManyPages;  // %1 the number of pages, %2 the most that are written
+    std::string_view unknownFormat; // %1 the file
+
+    // The sheet. %1 in the heading is the frequency.
+    std::string_view heading;
+    // The disc diameter, the height and the radius of the cone pattern and the feed gap.
+    std::array<std::string_view, 4> dimensionNames;
+    std::string_view sectorAngle;
+    std::string_view coneBase;
+    std::string_view coneHeight;
+    std::string_view coneHalfAngle;
+    std::string_view chord;
+    std::string_view arc;
+    std::string_view tab;          // %1 the width
+    std::string_view discHoleMark; // %1 the diameter
+    std::string_view coneHoleMark; // %1 the diameter, %2 the diameter to cut on the flat piece
+    std::string_view assembly;     // %1 the feed gap
+    std::string_view lines;
+    std::string_view discLabel;   // %1 the diameter
+    std::string_view sectorLabel; // %1 the radius, %2 the angle
+
+    // Each page.
+    std::string_view scaleCheck;
+    std::string_view inchLine;
+    std::string_view pageOf; // %1 the label, %2 the page's number, %3 the number of pages
+    std::string_view taping;
+};
+
+const TemplateTexts &templateTexts(Language language);
+
+} // namespace lang

@@ -1,0 +1,69 @@
+#pragma once
+// The template window: a preview of the cutting template's pages with the paper, the tab and
+// the holes to adjust, the figures derived from the design, and the buttons that save it as PDF
+// or SVG and print it.
+
+#include "language.h"
+#include "templatesheet.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+
+namespace cutting {
+class TemplatePreview;
+}
+
+class TemplateWindow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TemplateWindow(const calc::Design &design, lang::Language language);
+    ~TemplateWindow() override;
+
+    // A new design brings back the default tab and holes for its size; the paper stays.
+    void setDesign(const calc::Design &design);
+    void setLanguage(lang::Language language);
+
+    const cutting::TemplateSheet &sheet() const { return *m_sheet; }
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void retranslate();
+    void rebuild();
+    void save(bool pdf);
+    void print();
+    calc::CuttingOptions options() const;
+    void showOptions(const calc::CuttingOptions &options);
+
+    calc::Design m_design;
+    lang::Language m_language;
+    std::unique_ptr<cutting::TemplateSheet> m_sheet;
+
+    cutting::TemplatePreview *m_preview;
+    QLabel *m_paperLabel;
+    QComboBox *m_paper;
+    QLabel *m_tabLabel;
+    QDoubleSpinBox *m_tabWidth;
+    QLabel *m_discHoleLabel;
+    QDoubleSpinBox *m_discHole;
+    QLabel *m_coneHoleLabel;
+    QDoubleSpinBox *m_coneHole;
+    QLabel *m_figures;
+    QLabel *m_pages;
+    QLabel *m_manyPages;
+    QPushButton *m_savePdf;
+    QPushButton *m_saveSvg;
+    QPushButton *m_print;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The cutting template's outputs: a PDF of its pages, an SVG of its whole sheet for cutting
+// machines, and the same pages on a printer, all at true size.
+
+#include "templatesheet.h"
+
+#include <QString>
+
+#include <optional>
+
+class QPagedPaintDevice;
+
+namespace cutting {
+
+// Writes the template of a design with the default tab and holes, as PDF or SVG by the path's
+// suffix, completely or not at all. Gives the reason in the interface language when nothing
+// was written. Needs a QGuiApplication, which may run on the offscreen platform.
+std::optional<QString> writeTemplate(const calc::Design &design, const QString &path, Paper paper,
+                                     lang::Language language);
+
+std::optional<QString> writeTemplate(const TemplateSheet &sheet, const QString &path);
+
+// Paints every page onto a paged device (a PDF writer or a printer) turned and sized to fit
+// them, its origin at the paper's corner. Gives the reason when the pages are too many.
+std::optional<QString> paintPages(const TemplateSheet &sheet, QPagedPaintDevice &device);
+
+} // namespace cutting
