@@ -16,6 +16,7 @@ constexpr TemplateTexts kItalian{
     .print = "S&tampa\u2026",
     .pdfFiles = "Documenti PDF (*.pdf)",
     .svgFiles = "Disegni SVG (*.svg)",
+    .onePage = "1 pagina %1",
     .pages = "%1 pagine %2",
     .manyPages = "Il modello occupa %1 pagine: conviene tracciarlo direttamente sul rame con "
                  "uno spago e un chiodo.",
@@ -64,6 +65,7 @@ constexpr TemplateTexts kEnglish{
     .print = "P&rint\u2026",
     .pdfFiles = "PDF documents (*.pdf)",
     .svgFiles = "SVG drawings (*.svg)",
+    .onePage = "1 %1 page",
     .pages = "%1 %2 pages",
     .manyPages = "The template takes %1 pages: it is easier to mark it straight on the copper "
                  "with a string and a nail.",

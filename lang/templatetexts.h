@@ -23,7 +23,8 @@ struct TemplateTexts {
     std::string_view print;
     std::string_view pdfFiles;
     std::string_view svgFiles;
-    std::string_view pages; // %1 pages on %2
+    std::string_view onePage; // one page of paper %1
+    std::string_view pages; // %1 pages of paper %2
     // More than a handful of pages: %1 is their number.
     std::string_view manyPages;
     std::string_view stringAndNail;

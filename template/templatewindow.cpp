@@ -177,7 +177,9 @@ void TemplateWindow::retranslate()
     m_print->setText(text(texts.print));
 
     const calc::Sheet &layout = m_sheet->sheet();
-    m_pages->setText(text(texts.pages).arg(layout.pageCount()).arg(m_paper->currentText()));
+    m_pages->setText(layout.pageCount() == 1
+                         ? text(texts.onePage).arg(m_paper->currentText())
+                         : text(texts.pages).arg(layout.pageCount()).arg(m_paper->currentText()));
     m_figures->setText(m_sheet->figures().join(QLatin1Char('\n')));
 
     // Too many pages to tape: the figures to mark the sector straight on the copper.

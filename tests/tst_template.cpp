@@ -368,7 +368,7 @@ void TestTemplate::opensOneWindowInEitherLanguage()
     QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("print"))->text(),
              QStringLiteral("P&rint\u2026"));
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("pages"))->text(),
-             QStringLiteral("1 A4 pages"));
+             QStringLiteral("1 A4 page"));
 
     // Every control is reachable from the keyboard.
     for (const char *name :
