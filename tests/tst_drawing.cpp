@@ -399,7 +399,7 @@ void TestDrawing::widgetsOnThePanelHideNothingAboveThem()
                 !paintsIn(paintedAlone(*row), box),
                 qPrintable(utf8::toQString(row->name) + QStringLiteral(" lies under ") + widget));
         }
-        lang::switchLanguage(*window);
+        window->switchLanguage();
     }
 }
 
@@ -414,9 +414,9 @@ void TestDrawing::drawingIsTheSameInBothLanguages()
     };
     const QImage italian = drawing();
 
-    lang::switchLanguage(*window);
+    window->switchLanguage();
 
-    QCOMPARE(lang::currentLanguage(*window), lang::Language::English);
+    QCOMPARE(window->language(), lang::Language::English);
     QCOMPARE(drawing(), italian);
     const QRect sma = twips::toPixels(itemNamed(QStringLiteral("Label6")).box);
     int cyan = 0;

@@ -1,10 +1,7 @@
 // The main window: its settings, its controls, the calculation from a click and the end of the
 // program when it closes.
 
-#include "controls.h"
-#include "language.h"
 #include "mainwindow.h"
-#include "utf8.h"
 #include "windowtest.h"
 
 #include <QApplication>
@@ -15,12 +12,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
-
-namespace {} // namespace
 
 class TestMainWindow final : public QObject
 {
@@ -221,22 +218,40 @@ void TestMainWindow::pointsAndHints()
 
 void TestMainWindow::everyCaptionFitsItsBox()
 {
-    for (const controls::Control &row : controls::kControls) {
-        if (row.text.empty() || row.autoSize || row.kind == controls::Kind::TextBox ||
-            controls::inHiddenBand(row))
-            continue;
-        const QWidget *const widget = control<QWidget>(row.name.data());
-        QStringList captions = lang::captionsOf(row.name);
-        captions << utf8::toQString(row.text);
-        const QFontMetricsF metrics(widget->font());
-        const qreal room = widget->width() - (row.kind == controls::Kind::CommandButton ? 12 : 0);
-        for (const QString &caption : captions) {
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect client = m_window->rect();
+    // At start, in English and in Italian again: each language has captions of its own.
+    for (int clicks = 0; clicks < 3; ++clicks) {
+        if (clicks > 0)
+            QTest::mouseClick(control<QLabel>("Image3"), Qt::LeftButton);
+        for (const QWidget *const widget : m_window->findChildren<QWidget *>()) {
+            const auto *const label = qobject_cast<const QLabel *>(widget);
+            const auto *const button = qobject_cast<const QPushButton *>(widget);
+            const QString caption = label ? label->text() : button ? button->text() : QString();
+            const QRect inWindow(widget->mapTo(m_window.get(), QPoint()), widget->size());
+            if (caption.isEmpty() || !client.intersects(inWindow))
+                continue;
+            // Where the widget draws its caption: a label within its contents, a button within
+            // the style's contents rectangle less its margin.
+            QRect room = widget->contentsRect();
+            if (button) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = caption;
+                const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+                room = button->style()
+                           ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                           .intersected(widget->rect().adjusted(margin, 0, -margin, 0));
+            }
+            const QFontMetricsF metrics(widget->font());
             const qreal width = metrics.horizontalAdvance(caption);
-            QVERIFY2(width <= room, qPrintable(QStringLiteral("%1: \"%2\" is %3 px for %4 px")
-                                                   .arg(widget->objectName(), caption)
-                                                   .arg(width)
-                                                   .arg(room)));
-            QVERIFY2(metrics.height() <= widget->height() + 1,
+            QVERIFY2(width <= room.width(),
+                     qPrintable(QStringLiteral("%1: \"%2\" is %3 px for %4 px")
+                                    .arg(widget->objectName(), caption)
+                                    .arg(width)
+                                    .arg(room.width())));
+            QVERIFY2(metrics.height() <= room.height() + 1,
                      qPrintable(widget->objectName() + QStringLiteral(" is too low")));
         }
     }
