@@ -66,10 +66,7 @@ QPixmap flag(lang::Language language)
 
 QIcon windowIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 32})
-        icon.addPixmap(cachedPixmap(kWindowIcon, size));
-    return icon;
+    return QIcon(kWindowIcon);
 }
 
 QCursor handCursor()

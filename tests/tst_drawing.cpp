@@ -35,12 +35,14 @@ const Item &itemNamed(const QString &name)
     return *found;
 }
 
-// One row painted alone on a transparent panel: whatever it paints has some alpha.
+// One row painted alone on a transparent panel, as the panel paints it: whatever it paints has
+// some alpha.
 QImage paintedAlone(const Item &item)
 {
     QImage image(kPanelSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     drawing::paint(painter, item);
     return image;
 }

@@ -293,6 +293,10 @@ void TestMainWindow::warnsAboutABadFrequency_data()
     QTest::newRow("long text is shortened")
         << QString(50, QLatin1Char('x'))
         << QStringLiteral("«%1…» non è un numero. ").arg(QString(40, QLatin1Char('x'))) + prompt;
+    const QString accented = QStringLiteral("e\u0301");
+    QTest::newRow("a letter keeps its accent when shortened")
+        << accented.repeated(50)
+        << QStringLiteral("«%1…» non è un numero. ").arg(accented.repeated(40)) + prompt;
     QTest::newRow("zero") << "0" << QStringLiteral("La frequenza deve essere maggiore di zero.");
     QTest::newRow("negative") << "-300"
                               << QStringLiteral("La frequenza deve essere maggiore di zero.");

@@ -4,8 +4,8 @@
 #   RESOURCE_SCRIPT  the .rc file
 #   INCLUDE_DIR      where the generated version header is
 #   WORK_DIR         where the compiled resource goes
-#   VERSION_NUMBERS  the project's version, as in 1.0.0.1
-#   VERSION_TEXT     the version as the program shows it, as in 1.00.0001
+#   VERSION_NUMBERS  the project's version, four numbers joined by points
+#   VERSION_TEXT     the version as the program shows it
 
 set(windres x86_64-w64-mingw32-windres)
 get_filename_component(script_dir ${RESOURCE_SCRIPT} DIRECTORY)
