@@ -17,16 +17,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
-
-class TestMainWindow final : public QObject
+class TestMainWindow final : public windowtest::WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void hasTheWindowSettings();
     void cutsOffTheHiddenBand();
     void startsCentredWithFocusInTheFrequency();
@@ -42,27 +37,7 @@ private slots:
     void warnsAboutABadFrequency_data();
     void warnsAboutABadFrequency();
     void closingTheWindowEndsTheProgram();
-
-private:
-    template <typename Control>
-    Control *control(const char *name) const
-    {
-        return windowtest::control<Control>(*m_window, name);
-    }
-
-    std::unique_ptr<MainWindow> m_window;
 };
-
-void TestMainWindow::init()
-{
-    QLocale::setDefault(QLocale::c());
-    m_window = std::make_unique<MainWindow>();
-}
-
-void TestMainWindow::cleanup()
-{
-    m_window.reset();
-}
 
 void TestMainWindow::hasTheWindowSettings()
 {
@@ -118,7 +93,7 @@ void TestMainWindow::startsCentredWithFocusInTheFrequency()
     QCOMPARE(QApplication::focusWidget(), control<QWidget>("Text1"));
     QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("2300"));
     for (QLabel *const result : m_window->results())
-        QVERIFY(result->text().isEmpty());
+        QCOMPARE(result->text(), QString());
     QCOMPARE(control<QLabel>("Image3")->pixmap().toImage(),
              control<QLabel>("Image1")->pixmap().toImage());
 }
@@ -182,7 +157,7 @@ void TestMainWindow::enterAndEscapePressNoButton()
     QCOMPARE(calculate.count(), 0);
     QCOMPARE(photo.count(), 0);
     for (QLabel *const result : m_window->results())
-        QVERIFY(result->text().isEmpty());
+        QCOMPARE(result->text(), QString());
 }
 
 void TestMainWindow::pointsAndHints_data()
@@ -279,7 +254,7 @@ void TestMainWindow::writesTheFourDimensions()
     control<QLineEdit>("Text1")->setText(text);
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
-    QCOMPARE(windowtest::results(*m_window), captions);
+    QCOMPARE(results(), captions);
 }
 
 void TestMainWindow::warnsAboutABadFrequency_data()
@@ -316,7 +291,7 @@ void TestMainWindow::warnsAboutABadFrequency()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     auto *const frequency = control<QLineEdit>("Text1");
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-    const QStringList before = windowtest::results(*m_window);
+    const QStringList before = results();
 
     frequency->setText(text);
     windowtest::Message warning;
@@ -327,7 +302,7 @@ void TestMainWindow::warnsAboutABadFrequency()
     QCOMPARE(warning.title, m_window->windowTitle());
     QCOMPARE(warning.icon, QMessageBox::Warning);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(windowtest::results(*m_window), before);
+    QCOMPARE(results(), before);
     QTRY_COMPARE(QApplication::focusWidget(), frequency);
     QCOMPARE(frequency->selectedText(), text);
 }
@@ -337,11 +312,7 @@ void TestMainWindow::closingTheWindowEndsTheProgram()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTimer::singleShot(0, m_window.get(), &QWidget::close);
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
-    guard.start(5000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(windowtest::execUntilTheProgramEnds(), 0);
 }
 
 QTEST_MAIN(TestMainWindow)
