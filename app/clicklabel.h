@@ -1,6 +1,6 @@
 #pragma once
-// A label that reports a click of the left button. The flag and the link act on it; the other
-// labels and images are made the same way and simply have nothing connected.
+// A label that reports a click of the left button. Every label and image of the main window is
+// one; the window connects only the flag's and the link's clicks.
 
 #include <QLabel>
 

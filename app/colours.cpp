@@ -10,8 +10,6 @@ QColor Colour::toQColor() const
     if (!m_system)
         return QColor::fromRgb(m_rgb);
     switch (m_role) {
-    case Role::WindowBackground:
-        return Qt::white;
     case Role::ButtonFace:
         return QApplication::palette().color(QPalette::Active, QPalette::Button);
     case Role::WindowFrame:

@@ -6,7 +6,7 @@
 
 namespace colours {
 
-enum class Role { WindowBackground, WindowFrame, WindowText, MenuText, ButtonFace, ButtonText };
+enum class Role { WindowFrame, WindowText, MenuText, ButtonFace, ButtonText };
 
 class Colour final
 {
@@ -33,7 +33,6 @@ private:
     bool m_system = false;
 };
 
-inline constexpr Colour kWindowBackground = Colour::system(Role::WindowBackground);
 inline constexpr Colour kWindowFrame = Colour::system(Role::WindowFrame);
 inline constexpr Colour kWindowText = Colour::system(Role::WindowText);
 inline constexpr Colour kMenuText = Colour::system(Role::MenuText);

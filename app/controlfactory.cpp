@@ -1,12 +1,12 @@
 #include "controlfactory.h"
 
 #include "clicklabel.h"
-#include "language.h"
 #include "panel.h"
 #include "utf8.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include <limits>
 
@@ -32,7 +32,7 @@ QWidget *make(const Control &control, QWidget *container)
         return image;
     }
     case Kind::TextBox: {
-        auto *const box = new QLineEdit(utf8::toQString(control.text), container);
+        auto *const box = new QLineEdit(utf8::toQString(control.text.stored), container);
         box->setMaxLength(std::numeric_limits<int>::max());
         box->setAlignment(control.alignment | Qt::AlignVCenter);
         box->setFrame(!hoverArea);
@@ -40,7 +40,7 @@ QWidget *make(const Control &control, QWidget *container)
         return box;
     }
     case Kind::CommandButton: {
-        auto *const button = new QPushButton(utf8::toQString(control.text), container);
+        auto *const button = new QPushButton(utf8::toQString(control.text.stored), container);
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
@@ -49,9 +49,8 @@ QWidget *make(const Control &control, QWidget *container)
     case Kind::Label:
         break;
     }
-    auto *const label = new ClickLabel(utf8::toQString(control.text), container);
+    auto *const label = new ClickLabel(utf8::toQString(control.text.stored), container);
     label->setAlignment(control.alignment | Qt::AlignTop);
-    label->setProperty(lang::kAutoSizeProperty, control.autoSize);
     return label;
 }
 
@@ -68,17 +67,21 @@ void applyColours(QWidget &widget, const Control &control)
     widget.setAutoFillBackground(control.kind != Kind::Image);
 }
 
-QFont fittedFont(const Control &control)
+QFont fittedFont(const Control &control, const QWidget &widget)
 {
     const QFont font = fonts::font(control.face);
     // A caption never seen needs no narrowing, and a narrowed font costs start-up a font load.
-    if (control.autoSize || control.text.empty() || inHiddenBand(control))
+    if (control.autoSize || control.text.stored.empty() || inHiddenBand(control))
         return font;
-    QStringList captions = lang::captionsOf(control.name);
-    captions << utf8::toQString(control.text);
-    // A button's face keeps a margin round its caption.
-    constexpr int buttonMargin = 6;
-    const int margin = control.kind == Kind::CommandButton ? 2 * buttonMargin : 0;
+    QStringList captions;
+    if (control.text.switched)
+        captions = lang::captionsOf(*control.text.switched);
+    captions << utf8::toQString(control.text.stored);
+    // A button's face keeps the style's margin round its caption.
+    const int margin =
+        control.kind == Kind::CommandButton
+            ? 2 * widget.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &widget)
+            : 0;
     return fonts::fitted(font, captions, twips::toPixels(control.box.width) - margin);
 }
 
@@ -89,7 +92,7 @@ QWidget *create(const Control &control, QWidget *container)
     QWidget *const widget = make(control, container);
     widget->setObjectName(utf8::toQString(control.name));
     widget->setGeometry(twips::toPixels(control.box));
-    widget->setFont(fittedFont(control));
+    widget->setFont(fittedFont(control, *widget));
     if (control.kind != Kind::CommandButton)
         applyColours(*widget, control);
     if (!control.toolTip.empty())

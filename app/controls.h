@@ -4,12 +4,15 @@
 
 #include "colours.h"
 #include "fonts.h"
+#include "language.h"
 #include "pictures.h"
 #include "site.h"
 #include "twips.h"
 
 #include <Qt>
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace controls {
@@ -20,13 +23,39 @@ enum class Container { Form, Frame1 };
 
 enum class Pointer { Default, Hand, WhatsThis };
 
+// The text a control starts with: written in its row, or the Italian text of the language
+// switch's write of its caption, which the switch later changes.
+struct Text {
+    // Converting, so that a row writes its text as a plain string.
+    constexpr Text(const char *stored)
+        : stored(stored)
+    {}
+    constexpr Text(std::string_view stored)
+        : stored(stored)
+    {}
+    std::string_view stored;
+    std::optional<lang::Target> switched = {};
+};
+
+constexpr Text switchedCaption(lang::Target target)
+{
+    Text text(lang::italian(target, lang::Property::Caption));
+    text.switched = target;
+    return text;
+}
+
+constexpr std::string_view switchedToolTip(lang::Target target)
+{
+    return lang::italian(target, lang::Property::ToolTip);
+}
+
 struct Control {
     std::string_view name;
     Kind kind;
     Container container;
     twips::Box box;
     int tabIndex; // -1 where the control has none
-    std::string_view text;
+    Text text;
     colours::Colour back = colours::kButtonFace;
     colours::Colour fore = colours::kButtonText;
     fonts::Face face = fonts::Face::Window;
@@ -45,10 +74,8 @@ using colours::kWhite;
 using colours::kWindowFrame;
 using colours::kWindowText;
 using fonts::Face;
+using lang::Target;
 using pictures::Picture;
-
-inline constexpr std::string_view kCutHint =
-    "Ritagliare da un foglio di rame da basso-rilievo da acquistare in cartoleria";
 
 // The client area, whose lower edge cuts off the band that holds the flags and the photo title.
 inline constexpr int kClientWidth = 9540;
@@ -68,10 +95,12 @@ inline constexpr std::array kControls = std::to_array<Control>({
      Picture::FlagUnitedKingdom},
     {"Text1", Kind::TextBox, Container::Form, {3210, 5160, 915, 315}, 1, "2300", kWhite,
      kWindowText, Face::Entry, Qt::AlignHCenter},
-    {"Command1", Kind::CommandButton, Container::Form, {4770, 5160, 1335, 315}, 2, "Calcola"},
-    {"Command2", Kind::CommandButton, Container::Form, {6300, 5160, 1305, 315}, 15, "Foto"},
+    {"Command1", Kind::CommandButton, Container::Form, {4770, 5160, 1335, 315}, 2,
+     switchedCaption(Target::Command1)},
+    {"Command2", Kind::CommandButton, Container::Form, {6300, 5160, 1305, 315}, 15,
+     switchedCaption(Target::Command2)},
     {"Label5", Kind::Label, Container::Form, {660, 5220, 2445, 255}, 7,
-     "Frequenza minima inferiore :", colours::kButtonFace, kButtonText, Face::Window,
+     switchedCaption(Target::Label5), colours::kButtonFace, kButtonText, Face::Window,
      Qt::AlignRight},
     {"Label11", Kind::Label, Container::Form, {4200, 5220, 405, 285}, 17, "MHz"},
     {"Image2", Kind::Image, Container::Form, {4620, 5880, 480, 480}, -1, "",
@@ -91,23 +120,36 @@ inline constexpr std::array kControls = std::to_array<Control>({
      Face::Result, Qt::AlignHCenter},
     {"Label4", Kind::Label, Container::Frame1, {3540, 1920, 795, 315}, 6, "", kWindowFrame, kRed,
      Face::Result, Qt::AlignHCenter},
-    {"Label7", Kind::Label, Container::Frame1, {2970, 3690, 765, 225}, 9, "Semi-rigido",
-     colours::kBlack, kCyan},
+    {"Label7", Kind::Label, Container::Frame1, {2970, 3690, 765, 225}, 9,
+     switchedCaption(Target::Label7), colours::kBlack, kCyan},
     {"Label8", Kind::Label, Container::Frame1, {6390, 3450, 1695, 315}, 10,
-     "Saldare il disco forato", kWindowFrame, kCyan},
+     switchedCaption(Target::Label8), kWindowFrame, kCyan},
     {"Label9", Kind::Label, Container::Frame1, {6660, 4110, 2190, 195}, 11,
-     "Saldare il cono forato al vertice", kButtonText, kCyan, Face::Window, Qt::AlignLeft, "",
+     switchedCaption(Target::Label9), kButtonText, kCyan, Face::Window, Qt::AlignLeft, "",
      Pointer::Default, Picture::None, true},
     {"Label10", Kind::Label, Container::Frame1, {6270, 180, 2505, 375}, 16, site::kDomainName,
      kMenuText, colours::kYellow, Face::Link, Qt::AlignLeft, "Home Page", Pointer::Hand},
     {"Text3", Kind::TextBox, Container::Frame1, {5820, 1440, 1605, 885}, 12, "", kWindowFrame,
-     kWindowText, Face::Window, Qt::AlignLeft, kCutHint, Pointer::WhatsThis},
+     kWindowText, Face::Window, Qt::AlignLeft, switchedToolTip(Target::Text3),
+     Pointer::WhatsThis},
     {"Text4", Kind::TextBox, Container::Frame1, {1530, 2160, 825, 795}, 13, "", kWindowFrame,
-     kWindowText, Face::Window, Qt::AlignLeft, "Arrotolare e saldare la linguetta all'interno",
+     kWindowText, Face::Window, Qt::AlignLeft, switchedToolTip(Target::Text4),
      Pointer::WhatsThis},
     {"Picture1", Kind::PictureBox, Container::Frame1, {3900, 600, 1125, 765}, 14, "",
-     kWindowFrame, kWindowText, Face::Window, Qt::AlignLeft, kCutHint, Pointer::WhatsThis},
+     kWindowFrame, kWindowText, Face::Window, Qt::AlignLeft, switchedToolTip(Target::Picture1),
+     Pointer::WhatsThis},
 });
 // clang-format on
+
+// The row of the control with this name, found while compiling: a name not in the table does not
+// compile.
+consteval std::size_t rowOf(std::string_view name)
+{
+    for (std::size_t row = 0; row < kControls.size(); ++row) {
+        if (kControls[row].name == name)
+            return row;
+    }
+    throw "no control of this name";
+}
 
 } // namespace controls

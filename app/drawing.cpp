@@ -109,7 +109,6 @@ void paintLabel(QPainter &painter, const Item &item)
 void paint(QPainter &painter, const Item &item)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
     switch (item.kind) {
     case Kind::Line:
         paintLine(painter, item);

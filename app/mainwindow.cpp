@@ -5,7 +5,6 @@
 #include "controlfactory.h"
 #include "discone.h"
 #include "homepage.h"
-#include "language.h"
 #include "localenumbers.h"
 #include "messages.h"
 #include "utf8.h"
@@ -18,10 +17,18 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 namespace {
+
+// The widget that the factory made for a row of the control table, as the class its kind makes.
+template <typename Widget, std::size_t Size>
+Widget *as(const std::array<QWidget *, Size> &widgets, std::size_t row)
+{
+    auto *const widget = qobject_cast<Widget *>(widgets[row]);
+    Q_ASSERT(widget);
+    return widget;
+}
 
 // The title as stored with the window: two blanks after "by", unlike either language's title.
 QString storedTitle()
@@ -48,9 +55,9 @@ MainWindow::MainWindow(QWidget *parent)
     setFixedSize(twips::toPixels(controls::kClientWidth), twips::toPixels(controls::kClientHeight));
 
     createControls();
-    lang::nameControls(*this);
+    nameControls(language());
     connect(Command1, &QPushButton::clicked, this, &MainWindow::calculate);
-    connect(Image3, &ClickLabel::clicked, this, [this] { lang::switchLanguage(*this); });
+    connect(Image3, &ClickLabel::clicked, this, &MainWindow::switchLanguage);
     connect(Command2, &QPushButton::clicked, this, [this] { Form2.show(Label12->text()); });
     connect(Label10, &ClickLabel::clicked, this, &homepage::open);
 
@@ -76,12 +83,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::createControls()
 {
-    std::map<controls::Container, QWidget *> containers{{controls::Container::Form, this}};
+    using controls::kControls;
+    std::array<QWidget *, kControls.size()> widgets{};
+    QWidget *panel = nullptr;
     std::vector<std::pair<int, QWidget *>> tabStops;
-    for (const controls::Control &control : controls::kControls) {
-        QWidget *const widget = controls::create(control, containers.at(control.container));
-        if (control.name == "Frame1")
-            containers.emplace(controls::Container::Frame1, widget);
+    for (std::size_t row = 0; row < kControls.size(); ++row) {
+        const controls::Control &control = kControls[row];
+        QWidget *const widget = controls::create(
+            control, control.container == controls::Container::Frame1 ? panel : this);
+        if (control.kind == controls::Kind::Frame)
+            panel = widget;
+        widgets[row] = widget;
         // The hover areas take the focus only on a click, so Tab never lands on them; they
         // still join the chain at their tab index, so that Tab and Shift+Tab leave them for
         // the controls next to them in the tab order.
@@ -92,16 +104,139 @@ void MainWindow::createControls()
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         setTabOrder(tabStops[i - 1].second, tabStops[i].second);
 
-    Text1 = findChild<QLineEdit *>(QStringLiteral("Text1"));
-    Command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
-    Command2 = findChild<QPushButton *>(QStringLiteral("Command2"));
-    Image3 = findChild<ClickLabel *>(QStringLiteral("Image3"));
-    Label1 = findChild<QLabel *>(QStringLiteral("Label1"));
-    Label2 = findChild<QLabel *>(QStringLiteral("Label2"));
-    Label3 = findChild<QLabel *>(QStringLiteral("Label3"));
-    Label4 = findChild<QLabel *>(QStringLiteral("Label4"));
-    Label10 = findChild<ClickLabel *>(QStringLiteral("Label10"));
-    Label12 = findChild<QLabel *>(QStringLiteral("Label12"));
+    Text1 = as<QLineEdit>(widgets, controls::rowOf("Text1"));
+    Text3 = as<QLineEdit>(widgets, controls::rowOf("Text3"));
+    Text4 = as<QLineEdit>(widgets, controls::rowOf("Text4"));
+    Command1 = as<QPushButton>(widgets, controls::rowOf("Command1"));
+    Command2 = as<QPushButton>(widgets, controls::rowOf("Command2"));
+    Image3 = as<ClickLabel>(widgets, controls::rowOf("Image3"));
+    Picture1 = as<QWidget>(widgets, controls::rowOf("Picture1"));
+    Label1 = as<QLabel>(widgets, controls::rowOf("Label1"));
+    Label2 = as<QLabel>(widgets, controls::rowOf("Label2"));
+    Label3 = as<QLabel>(widgets, controls::rowOf("Label3"));
+    Label4 = as<QLabel>(widgets, controls::rowOf("Label4"));
+    Label5 = as<QLabel>(widgets, controls::rowOf("Label5"));
+    Label7 = as<QLabel>(widgets, controls::rowOf("Label7"));
+    Label8 = as<QLabel>(widgets, controls::rowOf("Label8"));
+    Label9 = as<QLabel>(widgets, controls::rowOf("Label9"));
+    Label10 = as<ClickLabel>(widgets, controls::rowOf("Label10"));
+    Label12 = as<QLabel>(widgets, controls::rowOf("Label12"));
+}
+
+lang::Language MainWindow::language() const
+{
+    return lang::languageShownBy(Command2->text());
+}
+
+void MainWindow::switchLanguage()
+{
+    const lang::Language next = lang::other(language());
+    retranslate(next);
+    nameControls(next);
+}
+
+void MainWindow::retranslate(lang::Language language)
+{
+    // As a generated retranslateUi() does, but in the order of the switch's table.
+    for (const lang::TextWrite &write : lang::kSwitchWrites) {
+        const QString text = lang::text(write, language);
+        switch (write.property) {
+        case lang::Property::Caption:
+            setCaption(write.target, text);
+            break;
+        case lang::Property::Flag:
+            Image3->setPixmap(pictures::flag(lang::other(language)));
+            break;
+        case lang::Property::ToolTip:
+            widget(write.target)->setToolTip(text);
+            break;
+        case lang::Property::Title:
+            setWindowTitle(text);
+            break;
+        }
+    }
+}
+
+void MainWindow::setCaption(lang::Target target, const QString &caption)
+{
+    static_assert(controls::kControls[controls::rowOf("Label9")].autoSize);
+    switch (target) {
+    case lang::Target::Command1:
+        Command1->setText(caption);
+        break;
+    case lang::Target::Command2:
+        Command2->setText(caption);
+        break;
+    case lang::Target::Label5:
+        Label5->setText(caption);
+        break;
+    case lang::Target::Label7:
+        Label7->setText(caption);
+        break;
+    case lang::Target::Label8:
+        Label8->setText(caption);
+        break;
+    case lang::Target::Label9:
+        Label9->setText(caption);
+        // The one label that takes the width of its caption and the height of one line.
+        Label9->adjustSize();
+        break;
+    case lang::Target::Label12:
+        Label12->setText(caption);
+        break;
+    default:
+        // The switch writes no caption of the other controls.
+        break;
+    }
+}
+
+void MainWindow::nameControls(lang::Language language)
+{
+    for (const lang::AccessibleName &row : lang::kAccessibleNames)
+        widget(row.target)->setAccessibleName(lang::accessibleName(row, language));
+}
+
+QWidget *MainWindow::widget(lang::Target target) const
+{
+    switch (target) {
+    case lang::Target::Form1:
+        break;
+    case lang::Target::Text1:
+        return Text1;
+    case lang::Target::Text3:
+        return Text3;
+    case lang::Target::Text4:
+        return Text4;
+    case lang::Target::Command1:
+        return Command1;
+    case lang::Target::Command2:
+        return Command2;
+    case lang::Target::Image3:
+        return Image3;
+    case lang::Target::Picture1:
+        return Picture1;
+    case lang::Target::Label1:
+        return Label1;
+    case lang::Target::Label2:
+        return Label2;
+    case lang::Target::Label3:
+        return Label3;
+    case lang::Target::Label4:
+        return Label4;
+    case lang::Target::Label5:
+        return Label5;
+    case lang::Target::Label7:
+        return Label7;
+    case lang::Target::Label8:
+        return Label8;
+    case lang::Target::Label9:
+        return Label9;
+    case lang::Target::Label10:
+        return Label10;
+    case lang::Target::Label12:
+        return Label12;
+    }
+    return const_cast<MainWindow *>(this);
 }
 
 void MainWindow::calculate()
@@ -119,10 +254,9 @@ void MainWindow::calculate()
         }
         return;
     }
-    QMessageBox box(
-        QMessageBox::Warning, windowTitle(),
-        lang::errorMessage(std::get<calc::Error>(outcome), text, lang::currentLanguage(*this)),
-        QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    lang::errorMessage(std::get<calc::Error>(outcome), text, language()),
+                    QMessageBox::Ok, this);
     box.exec();
     activateWindow();
     Text1->setFocus();

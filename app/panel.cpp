@@ -20,6 +20,8 @@ void Panel::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
     QPainter painter(this);
+    // Pixel art: every line and dot on whole pixels.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (const Item *const item : m_backToFront)
         paint(painter, *item);
 }

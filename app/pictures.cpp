@@ -17,9 +17,9 @@ QString path(Picture picture)
 {
     switch (picture) {
     case Picture::FlagUnitedKingdom:
-        return QStringLiteral(":/lang/pictures/flag-uk.ico");
+        return lang::flagPath(lang::Language::English);
     case Picture::FlagItaly:
-        return QStringLiteral(":/lang/pictures/flag-it.ico");
+        return lang::flagPath(lang::Language::Italian);
     case Picture::None:
         break;
     }
@@ -59,12 +59,14 @@ QPixmap pixmap(Picture picture)
     return picture == Picture::None ? QPixmap() : cachedPixmap(path(picture), kImageSize);
 }
 
+QPixmap flag(lang::Language language)
+{
+    return cachedPixmap(lang::flagPath(language), kImageSize);
+}
+
 QIcon windowIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 32})
-        icon.addPixmap(cachedPixmap(kWindowIcon, size));
-    return icon;
+    return QIcon(kWindowIcon);
 }
 
 QCursor handCursor()

@@ -1,6 +1,9 @@
 #pragma once
-// The window's pictures, stored with the program: the window icon, the two flags and the hand
-// pointer, each a small icon of 16 colours with its transparency mask.
+// The window's pictures: the window icon and the hand pointer, stored with the program, and the
+// two flags, stored with the languages; each a small icon of 16 colours with its transparency
+// mask.
+
+#include "language.h"
 
 #include <QCursor>
 #include <QIcon>
@@ -18,6 +21,9 @@ QImage iconImage(const QString &path, int size);
 
 // The 32 × 32 image of a picture, which an image control shows at its own size.
 QPixmap pixmap(Picture picture);
+
+// The 32 × 32 image of a language's flag.
+QPixmap flag(lang::Language language);
 
 QIcon windowIcon();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -125,6 +126,7 @@ Parsed parseNumber(std::string_view text, const NumberSymbols &symbols)
 
 std::string formatFixed2(double value)
 {
+    assert(std::isfinite(value));
     // The exact decimal expansion decides the rounding: the third decimal digit of the exact
     // value is 5 or more exactly when the value lies at or beyond the midpoint.
     std::array<char, kExactBufferSize> exact{};

@@ -36,12 +36,13 @@ struct Parsed {
 Parsed parseNumber(std::string_view text, const NumberSymbols &symbols);
 
 // The "0.00" pattern: at least one digit before the point, exactly two after, rounded to the
-// nearest hundredth with exact ties away from zero. The point is '.'.
+// nearest hundredth with exact ties away from zero. The point is '.'. The value must be finite:
+// an infinity or a NaN has no such form.
 std::string formatFixed2(double value);
 
 // The default text form: at most 15 significant digits, no trailing zeros and no trailing
-// point, no group separators; an exponent only where the fixed form would need more than 15
-// digits. The point is '.'.
+// point, no group separators; an exponent where the value has more than 15 digits before the
+// point or lies below 0.0001 ("1e-05"), as printf's "%.15g" writes it. The point is '.'.
 std::string formatGeneral15(double value);
 
 // Puts the locale's decimal point and minus sign into a text made by the two formatters above.

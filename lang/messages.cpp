@@ -1,19 +1,21 @@
 #include "messages.h"
 
+#include <QTextBoundaryFinder>
+
 namespace lang {
 namespace {
 
-constexpr qsizetype kQuotedCharacters = 40;
+constexpr int kQuotedCharacters = 40;
 
-// The first 40 characters of text, with an ellipsis where it goes on; a surrogate pair is never
-// cut in two.
+// The first 40 characters of text, with an ellipsis where it goes on; a character is what the
+// reader sees as one, so a surrogate pair or a letter with its combining marks is never cut.
 QString shortened(const QString &text)
 {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     qsizetype end = 0;
-    for (qsizetype characters = 0; end < text.size() && characters < kQuotedCharacters;
-         ++characters)
-        end += text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
-    return end < text.size() ? text.left(end) + QChar(0x2026) : text;
+    for (int count = 0; count < kQuotedCharacters && end >= 0 && end < text.size(); ++count)
+        end = characters.toNextBoundary();
+    return end >= 0 && end < text.size() ? text.left(end) + QChar(0x2026) : text;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The deeper checks that CI runs after the tests, each in a build directory of its own:
-#   build/           the long-use test, shortened, under valgrind memcheck;
+# The deeper checks, which CI (.ci/run) runs first, before the benchmark and the tests:
+#   build/           the long-use test, shortened, under valgrind memcheck, in the ordinary build;
 #   build-sanitize/  every test program built and run with AddressSanitizer and
 #                    UndefinedBehaviorSanitizer (gcc);
 #   build-fuzz/      a bounded libFuzzer run over the calculation (clang), FUZZ_SECONDS long

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12 where it is missing, then configures and builds.
-# Sourced by the other scripts; BUILD_DIR, BUILD_TYPE, CONFIGURE_ARGS (further CMake options) and
-# BUILD_TARGET (one target instead of all) may be set by the caller.
+# Sourced by run.sh, test.sh, bench.sh, screenshot.sh and check.sh; BUILD_DIR, BUILD_TYPE,
+# CONFIGURE_ARGS (further CMake options) and BUILD_TARGET (one target instead of all) may be set
+# by the caller.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -10,28 +10,29 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
-
 namespace {
 
-QAccessibleInterface *accessible(QWidget *widget)
+// What a screen reader reads of a widget; a widget without an accessible interface fails the
+// test and reads nothing.
+QString accessibleText(QWidget *widget, QAccessible::Text text)
 {
-    QAccessibleInterface *const interface = QAccessible::queryAccessibleInterface(widget);
-    if (!interface)
-        qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
-    return interface;
+    const QAccessibleInterface *const interface = QAccessible::queryAccessibleInterface(widget);
+    if (!interface) {
+        QTest::qFail(
+            qPrintable(QStringLiteral("no accessible interface for %1").arg(widget->objectName())),
+            __FILE__, __LINE__);
+        return {};
+    }
+    return interface->text(text);
 }
 
 } // namespace
 
-class TestAccessibility final : public QObject
+class TestAccessibility final : public windowtest::WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void namesFollowTheLanguage_data();
     void namesFollowTheLanguage();
     void resultsReadTheirDimension();
@@ -39,26 +40,11 @@ private slots:
     void hoverAreasDescribeThemselvesWithTheirHint();
 
 private:
-    QWidget *control(const QString &name) const { return windowtest::control(*m_window, name); }
     QString name(const QString &control) const
     {
-        return accessible(this->control(control))->text(QAccessible::Name);
+        return accessibleText(this->control(control.toLatin1().constData()), QAccessible::Name);
     }
-    void clickFlag() { QTest::mouseClick(control(QStringLiteral("Image3")), Qt::LeftButton); }
-
-    std::unique_ptr<MainWindow> m_window;
 };
-
-void TestAccessibility::init()
-{
-    QLocale::setDefault(QLocale::c());
-    m_window = std::make_unique<MainWindow>();
-}
-
-void TestAccessibility::cleanup()
-{
-    m_window.reset();
-}
 
 void TestAccessibility::namesFollowTheLanguage_data()
 {
@@ -100,16 +86,16 @@ void TestAccessibility::resultsReadTheirDimension()
 {
     const auto results = m_window->results();
     for (QLabel *const result : results)
-        QCOMPARE(accessible(result)->text(QAccessible::Description), QString());
+        QCOMPARE(accessibleText(result, QAccessible::Description), QString());
 
-    QTest::mouseClick(control(QStringLiteral("Command1")), Qt::LeftButton);
+    click("Command1");
     clickFlag();
 
     QStringList names;
     QStringList descriptions;
     for (QLabel *const result : results) {
-        names << accessible(result)->text(QAccessible::Name);
-        descriptions << accessible(result)->text(QAccessible::Description);
+        names << accessibleText(result, QAccessible::Name);
+        descriptions << accessibleText(result, QAccessible::Description);
     }
     QCOMPARE(names, QStringList({"Disc diameter", "Height of the cone pattern",
                                  "Radius of the cone pattern", "Feed gap"}));
@@ -144,7 +130,9 @@ void TestAccessibility::hoverAreasDescribeThemselvesWithTheirHint()
 
     for (int click = 0; click < clicks; ++click)
         clickFlag();
-    QCOMPARE(accessible(this->control(control))->text(QAccessible::Description), hint);
+    QCOMPARE(
+        accessibleText(this->control(control.toLatin1().constData()), QAccessible::Description),
+        hint);
 }
 
 QTEST_MAIN(TestAccessibility)

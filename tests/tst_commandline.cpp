@@ -56,7 +56,7 @@ void TestCommandLine::answersWithoutAWindow_data()
     const QString italy = QStringLiteral("it_IT.UTF-8");
     const QString prompt = QStringLiteral("Scrivere la frequenza minima in MHz, per esempio 2300.");
     QTest::newRow("version") << QStringList{"--version"} << c << 0
-                             << QStringLiteral("discone 1.00.0001\n") << QString();
+                             << QStringLiteral("discone " DISCONE_VERSION "\n") << QString();
     QTest::newRow("dimensions in Italian, point locale")
         << QStringList{"--frequency", "433"} << c << 0
         << QStringLiteral("Diametro del disco: 13.11 cm\n"

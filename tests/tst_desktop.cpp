@@ -39,7 +39,7 @@ void TestDesktop::describesTheApplication()
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("discone"));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Arvenzo"));
     QCOMPARE(QCoreApplication::organizationDomain(), QStringLiteral("arvenzo.example"));
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.00.0001"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(DISCONE_VERSION));
     // The desktop matches the running program to the entry that this names.
     const QString entry = QStringLiteral(DISCONE_DIST_DIR "/") +
                           QGuiApplication::desktopFileName() + QStringLiteral(".desktop");

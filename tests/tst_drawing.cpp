@@ -13,7 +13,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 
 using drawing::Item;
 using drawing::Kind;
@@ -25,22 +24,29 @@ const QColor kWhite = Qt::white;
 const QColor kLightGrey = QColor(224, 224, 224);
 const QSize kPanelSize(637, 331);
 
+// The drawing's row of this name; a name that finds none fails the test, which goes on with an
+// empty row.
 const Item &itemNamed(const QString &name)
 {
     const auto found =
         std::find_if(drawing::kItems.cbegin(), drawing::kItems.cend(),
                      [&](const Item &item) { return utf8::toQString(item.name) == name; });
-    if (found == drawing::kItems.cend())
-        qFatal("no row %s in the drawing", qPrintable(name));
-    return *found;
+    if (found != drawing::kItems.cend())
+        return *found;
+    QTest::qFail(qPrintable(QStringLiteral("no row %1 in the drawing").arg(name)), __FILE__,
+                 __LINE__);
+    static constexpr Item kNoRow{};
+    return kNoRow;
 }
 
-// One row painted alone on a transparent panel: whatever it paints has some alpha.
+// One row painted alone on a transparent panel, as the panel paints it: whatever it paints has
+// some alpha.
 QImage paintedAlone(const Item &item)
 {
     QImage image(kPanelSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     drawing::paint(painter, item);
     return image;
 }
@@ -74,24 +80,6 @@ bool paintsIn(const QImage &image, const QRect &box)
     return false;
 }
 
-std::unique_ptr<MainWindow> shownWindow()
-{
-    auto window = std::make_unique<MainWindow>();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qFatal("the main window did not show");
-    return window;
-}
-
-// The panel as the window shows it, after a calculation has put the four results on it.
-QImage panelWithResults(const MainWindow &window)
-{
-    qobject_cast<QLineEdit *>(windowtest::control(window, QStringLiteral("Text1")))
-        ->setText(QStringLiteral("2300"));
-    QTest::mouseClick(windowtest::control(window, QStringLiteral("Command1")), Qt::LeftButton);
-    return windowtest::control(window, QStringLiteral("Frame1"))->grab().toImage();
-}
-
 // The pixels from one point to another along a row or a column.
 QList<QColor> run(const QImage &image, QPoint from, QPoint to)
 {
@@ -107,7 +95,7 @@ QList<QColor> run(const QImage &image, QPoint from, QPoint to)
 
 } // namespace
 
-class TestDrawing final : public QObject
+class TestDrawing final : public windowtest::WindowTest
 {
     Q_OBJECT
 
@@ -128,7 +116,19 @@ private slots:
     void widgetsOnThePanelHideNothingAboveThem_data();
     void widgetsOnThePanelHideNothingAboveThem();
     void drawingIsTheSameInBothLanguages();
+
+private:
+    QWidget *panel() const { return control("Frame1"); }
+    QImage panelWithResults() const;
 };
+
+// The panel as the window shows it, after a calculation has put the four results on it.
+QImage TestDrawing::panelWithResults() const
+{
+    control<QLineEdit>("Text1")->setText(QStringLiteral("2300"));
+    click("Command1");
+    return panel()->grab().toImage();
+}
 
 void TestDrawing::holdsEveryControlOfTheDrawingOnce()
 {
@@ -154,8 +154,8 @@ void TestDrawing::holdsEveryControlOfTheDrawingOnce()
 
 void TestDrawing::panelMeasures637By331()
 {
-    const auto window = shownWindow();
-    QCOMPARE(windowtest::control(*window, QStringLiteral("Frame1"))->grab().size(), kPanelSize);
+    QVERIFY(showWindow());
+    QCOMPARE(panel()->grab().size(), kPanelSize);
 }
 
 void TestDrawing::dotsAreRoundAndFivePixelsAcross_data()
@@ -223,10 +223,9 @@ void TestDrawing::linesAndBordersHaveTheirWidth()
     QFETCH(QPoint, to);
     QFETCH(QPoint, first);
     QFETCH(int, width);
-    const auto window = shownWindow();
+    QVERIFY(showWindow());
 
-    const QList<QColor> pixels =
-        run(windowtest::control(*window, QStringLiteral("Frame1"))->grab().toImage(), from, to);
+    const QList<QColor> pixels = run(panel()->grab().toImage(), from, to);
 
     const qsizetype start = (first - from).manhattanLength();
     QList<QColor> expected(pixels.size(), kBlack);
@@ -253,10 +252,9 @@ void TestDrawing::onlyTheDashedBorderIsBroken()
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(bool, broken);
-    const auto window = shownWindow();
+    QVERIFY(showWindow());
 
-    const QList<QColor> pixels =
-        run(windowtest::control(*window, QStringLiteral("Frame1"))->grab().toImage(), from, to);
+    const QList<QColor> pixels = run(panel()->grab().toImage(), from, to);
 
     if (!broken) {
         QCOMPARE(pixels, QList<QColor>(pixels.size(), kWhite));
@@ -298,9 +296,9 @@ void TestDrawing::showsWhatTheStackLeavesInView()
 {
     QFETCH(QPoint, point);
     QFETCH(QColor, colour);
-    const auto window = shownWindow();
+    QVERIFY(showWindow());
 
-    QCOMPARE(panelWithResults(*window).pixelColor(point), colour);
+    QCOMPARE(panelWithResults().pixelColor(point), colour);
 }
 
 void TestDrawing::resultsHideTheMiddleOfTheirDimensionLine_data()
@@ -318,9 +316,9 @@ void TestDrawing::resultsHideTheMiddleOfTheirDimensionLine()
     QFETCH(QString, label);
     QFETCH(QPoint, lineStart);
     QFETCH(QPoint, lineEnd);
-    const auto window = shownWindow();
-    const QImage panel = panelWithResults(*window);
-    const QRect box = windowtest::control(*window, label)->geometry();
+    QVERIFY(showWindow());
+    const QImage panel = panelWithResults();
+    const QRect box = control(label.toLatin1().constData())->geometry();
 
     // The line runs, white with its end dots, up to the label and on after it, never through it.
     for (QPoint point = lineStart; point.x() <= lineEnd.x(); point.rx()++) {
@@ -338,15 +336,15 @@ void TestDrawing::resultsHideTheMiddleOfTheirDimensionLine()
 
 void TestDrawing::centreHoleIsAtTheCentreOfTheDisc()
 {
-    const auto window = shownWindow();
-    const QImage panel = windowtest::control(*window, QStringLiteral("Frame1"))->grab().toImage();
-    const QRect picture = windowtest::control(*window, QStringLiteral("Picture1"))->geometry();
+    QVERIFY(showWindow());
+    const QImage shown = panel()->grab().toImage();
+    const QRect picture = control("Picture1")->geometry();
 
     // The hole shows white inside its black border, in the black picture box.
     QRect hole;
     for (int y = picture.top(); y <= picture.bottom(); ++y) {
         for (int x = picture.left(); x <= picture.right(); ++x) {
-            if (panel.pixelColor(x, y) != kBlack)
+            if (shown.pixelColor(x, y) != kBlack)
                 hole |= QRect(x, y, 1, 1);
         }
     }
@@ -356,7 +354,7 @@ void TestDrawing::centreHoleIsAtTheCentreOfTheDisc()
     const QPoint centre = hole.center();
     const auto reach = [&](QPoint step) {
         int distance = 1;
-        while (panel.pixelColor(centre + distance * step) != kWhite ||
+        while (shown.pixelColor(centre + distance * step) != kWhite ||
                hole.contains(centre + distance * step))
             ++distance;
         return distance;
@@ -383,7 +381,7 @@ void TestDrawing::widgetsOnThePanelHideNothingAboveThem_data()
 void TestDrawing::widgetsOnThePanelHideNothingAboveThem()
 {
     QFETCH(QString, widget);
-    const auto window = shownWindow();
+    QVERIFY(showWindow());
     const auto own =
         std::find_if(drawing::kItems.cbegin(), drawing::kItems.cend(),
                      [&](const Item &item) { return utf8::toQString(item.name) == widget; });
@@ -391,7 +389,7 @@ void TestDrawing::widgetsOnThePanelHideNothingAboveThem()
     // The widgets stand above every row; those that the stack puts above them must leave them
     // clear, in either language, as a label sizes itself to its caption.
     for (int language = 0; language < 2; ++language) {
-        const QRect box = windowtest::control(*window, widget)->geometry();
+        const QRect box = control(widget.toLatin1().constData())->geometry();
         for (auto row = drawing::kItems.cbegin(); row != own; ++row) {
             if (row->container != "Frame1")
                 continue;
@@ -399,24 +397,24 @@ void TestDrawing::widgetsOnThePanelHideNothingAboveThem()
                 !paintsIn(paintedAlone(*row), box),
                 qPrintable(utf8::toQString(row->name) + QStringLiteral(" lies under ") + widget));
         }
-        lang::switchLanguage(*window);
+        m_window->switchLanguage();
     }
 }
 
 void TestDrawing::drawingIsTheSameInBothLanguages()
 {
-    const auto window = shownWindow();
-    QWidget *const panel = windowtest::control(*window, QStringLiteral("Frame1"));
-    const auto drawing = [panel] {
-        QImage image(panel->size(), QImage::Format_RGB32);
-        panel->render(&image, {}, {}, QWidget::DrawWindowBackground);
+    QVERIFY(showWindow());
+    QWidget *const frame = panel();
+    const auto drawing = [frame] {
+        QImage image(frame->size(), QImage::Format_RGB32);
+        frame->render(&image, {}, {}, QWidget::DrawWindowBackground);
         return image;
     };
     const QImage italian = drawing();
 
-    lang::switchLanguage(*window);
+    m_window->switchLanguage();
 
-    QCOMPARE(lang::currentLanguage(*window), lang::Language::English);
+    QCOMPARE(m_window->language(), lang::Language::English);
     QCOMPARE(drawing(), italian);
     const QRect sma = twips::toPixels(itemNamed(QStringLiteral("Label6")).box);
     int cyan = 0;

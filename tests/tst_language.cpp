@@ -1,20 +1,14 @@
 // The language switch: every text of both sets after any number of clicks on the flag, the flag
 // itself, the self-sizing hint, and what the switch leaves alone.
 
-#include "language.h"
 #include "mainwindow.h"
 #include "windowtest.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <memory>
 
 namespace {
 
@@ -65,14 +59,11 @@ const Texts kEnglish{"Picture",
 
 } // namespace
 
-class TestLanguage final : public QObject
+class TestLanguage final : public windowtest::WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void switchesEveryText_data();
     void switchesEveryText();
     void leavesNumbersAndFrequencyAlone();
@@ -80,27 +71,8 @@ private slots:
     void doubleClickOnTheFlagSwitchesOnce();
 
 private:
-    template <typename Control>
-    Control *control(const char *name) const
-    {
-        return windowtest::control<Control>(*m_window, name);
-    }
     QString caption(const char *name) const { return control<QLabel>(name)->text(); }
-    void clickFlag() { QTest::mouseClick(control<QLabel>("Image3"), Qt::LeftButton); }
-
-    std::unique_ptr<MainWindow> m_window;
 };
-
-void TestLanguage::init()
-{
-    QLocale::setDefault(QLocale::c());
-    m_window = std::make_unique<MainWindow>();
-}
-
-void TestLanguage::cleanup()
-{
-    m_window.reset();
-}
 
 void TestLanguage::switchesEveryText_data()
 {
@@ -153,12 +125,12 @@ void TestLanguage::switchesEveryText()
 void TestLanguage::leavesNumbersAndFrequencyAlone()
 {
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-    const QStringList results = windowtest::results(*m_window);
-    QCOMPARE(results.first(), QStringLiteral("2.47 cm"));
+    const QStringList before = results();
+    QCOMPARE(before.first(), QStringLiteral("2.47 cm"));
 
-    for (int click = 0; click < 3; ++click) {
+    for (int flagClick = 0; flagClick < 3; ++flagClick) {
         clickFlag();
-        QCOMPARE(windowtest::results(*m_window), results);
+        QCOMPARE(results(), before);
         QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("2300"));
     }
 }
@@ -170,16 +142,11 @@ void TestLanguage::warnsInTheCurrentLanguage()
     clickFlag();
     control<QLineEdit>("Text1")->setText(QStringLiteral("abc"));
 
-    QString message;
-    QTimer::singleShot(0, [&message] {
-        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-        auto *const box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        message = box->text();
-        box->accept();
-    });
+    windowtest::Message message;
+    windowtest::answerNextMessageBox(message);
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
-    QCOMPARE(message,
+    QCOMPARE(message.text,
              QStringLiteral("\u201Cabc\u201D is not a number. Type the lowest frequency in "
                             "MHz, for example 2300."));
 }

@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 namespace {
 
@@ -74,7 +73,7 @@ void settle()
 
 Q_DECLARE_METATYPE(Activity)
 
-class TestLongUse final : public QObject
+class TestLongUse final : public windowtest::WindowTest
 {
     Q_OBJECT
 
@@ -88,32 +87,22 @@ private slots:
     void megabytePasteGivesTheErrorAndChangesNothing();
 
 private:
-    template <typename Control>
-    Control *control(const char *name) const
-    {
-        return windowtest::control<Control>(*m_window, name);
-    }
-    void click(const char *name) { QTest::mouseClick(control<QWidget>(name), Qt::LeftButton); }
     void acceptMessageBoxWhenUp();
     void play(Activity activity, int round);
-    QList<QWidget *> photoWindows() const;
 
-    std::unique_ptr<MainWindow> m_window;
     int m_messageBoxes = 0;
 };
 
 void TestLongUse::init()
 {
-    QLocale::setDefault(QLocale::c());
-    m_window = std::make_unique<MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    WindowTest::init();
+    QVERIFY(showWindow());
     m_messageBoxes = 0;
 }
 
 void TestLongUse::cleanup()
 {
-    m_window.reset();
+    WindowTest::cleanup();
     settle();
 }
 
@@ -128,16 +117,6 @@ void TestLongUse::acceptMessageBoxWhenUp()
             acceptMessageBoxWhenUp();
         }
     });
-}
-
-QList<QWidget *> TestLongUse::photoWindows() const
-{
-    QList<QWidget *> windows;
-    for (QWidget *const widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("Form2"))
-            windows << widget;
-    }
-    return windows;
 }
 
 void TestLongUse::play(Activity activity, int round)
@@ -160,7 +139,7 @@ void TestLongUse::play(Activity activity, int round)
         // event loop runs again.
         click("Command2");
         settle();
-        if (QWidget *const photo = photoWindows().value(0))
+        if (QWidget *const photo = windowtest::loadedPhotoWindows().value(0))
             photo->close();
         break;
     }
@@ -198,11 +177,11 @@ void TestLongUse::heapStaysFlat()
     const qint64 after = heapInUse();
 
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
-    QVERIFY(photoWindows().isEmpty());
+    QVERIFY(windowtest::loadedPhotoWindows().isEmpty());
     switch (activity) {
     case Activity::Calculate:
         QCOMPARE(m_messageBoxes - boxesBefore, rounds / kErrorEvery);
-        QVERIFY(!windowtest::results(*m_window).contains(QString()));
+        QVERIFY(!results().contains(QString()));
         break;
     case Activity::SwitchLanguage:
         QCOMPARE(control<QPushButton>("Command2")->text(),
@@ -244,7 +223,7 @@ void TestLongUse::megabytePasteGivesTheErrorAndChangesNothing()
     QFETCH(QString, expected);
     auto *const frequency = control<QLineEdit>("Text1");
     click("Command1");
-    const QStringList results = windowtest::results(*m_window);
+    const QStringList before = results();
     const QString title = m_window->windowTitle();
     const QString language = control<QPushButton>("Command2")->text();
 
@@ -258,7 +237,7 @@ void TestLongUse::megabytePasteGivesTheErrorAndChangesNothing()
 
     QCOMPARE(message.text, expected);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(windowtest::results(*m_window), results);
+    QCOMPARE(results(), before);
     QCOMPARE(m_window->windowTitle(), title);
     QCOMPARE(control<QPushButton>("Command2")->text(), language);
     QCOMPARE(frequency->text(), text);

@@ -1,10 +1,7 @@
 // The main window: its settings, its controls, the calculation from a click and the end of the
 // program when it closes.
 
-#include "controls.h"
-#include "language.h"
 #include "mainwindow.h"
-#include "utf8.h"
 #include "windowtest.h"
 
 #include <QApplication>
@@ -15,21 +12,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
-
-namespace {} // namespace
-
-class TestMainWindow final : public QObject
+class TestMainWindow final : public windowtest::WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void hasTheWindowSettings();
     void cutsOffTheHiddenBand();
     void startsCentredWithFocusInTheFrequency();
@@ -45,27 +37,7 @@ private slots:
     void warnsAboutABadFrequency_data();
     void warnsAboutABadFrequency();
     void closingTheWindowEndsTheProgram();
-
-private:
-    template <typename Control>
-    Control *control(const char *name) const
-    {
-        return windowtest::control<Control>(*m_window, name);
-    }
-
-    std::unique_ptr<MainWindow> m_window;
 };
-
-void TestMainWindow::init()
-{
-    QLocale::setDefault(QLocale::c());
-    m_window = std::make_unique<MainWindow>();
-}
-
-void TestMainWindow::cleanup()
-{
-    m_window.reset();
-}
 
 void TestMainWindow::hasTheWindowSettings()
 {
@@ -121,7 +93,7 @@ void TestMainWindow::startsCentredWithFocusInTheFrequency()
     QCOMPARE(QApplication::focusWidget(), control<QWidget>("Text1"));
     QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("2300"));
     for (QLabel *const result : m_window->results())
-        QVERIFY(result->text().isEmpty());
+        QCOMPARE(result->text(), QString());
     QCOMPARE(control<QLabel>("Image3")->pixmap().toImage(),
              control<QLabel>("Image1")->pixmap().toImage());
 }
@@ -185,7 +157,7 @@ void TestMainWindow::enterAndEscapePressNoButton()
     QCOMPARE(calculate.count(), 0);
     QCOMPARE(photo.count(), 0);
     for (QLabel *const result : m_window->results())
-        QVERIFY(result->text().isEmpty());
+        QCOMPARE(result->text(), QString());
 }
 
 void TestMainWindow::pointsAndHints_data()
@@ -221,22 +193,40 @@ void TestMainWindow::pointsAndHints()
 
 void TestMainWindow::everyCaptionFitsItsBox()
 {
-    for (const controls::Control &row : controls::kControls) {
-        if (row.text.empty() || row.autoSize || row.kind == controls::Kind::TextBox ||
-            controls::inHiddenBand(row))
-            continue;
-        const QWidget *const widget = control<QWidget>(row.name.data());
-        QStringList captions = lang::captionsOf(row.name);
-        captions << utf8::toQString(row.text);
-        const QFontMetricsF metrics(widget->font());
-        const qreal room = widget->width() - (row.kind == controls::Kind::CommandButton ? 12 : 0);
-        for (const QString &caption : captions) {
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect client = m_window->rect();
+    // At start, in English and in Italian again: each language has captions of its own.
+    for (int clicks = 0; clicks < 3; ++clicks) {
+        if (clicks > 0)
+            QTest::mouseClick(control<QLabel>("Image3"), Qt::LeftButton);
+        for (const QWidget *const widget : m_window->findChildren<QWidget *>()) {
+            const auto *const label = qobject_cast<const QLabel *>(widget);
+            const auto *const button = qobject_cast<const QPushButton *>(widget);
+            const QString caption = label ? label->text() : button ? button->text() : QString();
+            const QRect inWindow(widget->mapTo(m_window.get(), QPoint()), widget->size());
+            if (caption.isEmpty() || !client.intersects(inWindow))
+                continue;
+            // Where the widget draws its caption: a label within its contents, a button within
+            // the style's contents rectangle less its margin.
+            QRect room = widget->contentsRect();
+            if (button) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = caption;
+                const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+                room = button->style()
+                           ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                           .intersected(widget->rect().adjusted(margin, 0, -margin, 0));
+            }
+            const QFontMetricsF metrics(widget->font());
             const qreal width = metrics.horizontalAdvance(caption);
-            QVERIFY2(width <= room, qPrintable(QStringLiteral("%1: \"%2\" is %3 px for %4 px")
-                                                   .arg(widget->objectName(), caption)
-                                                   .arg(width)
-                                                   .arg(room)));
-            QVERIFY2(metrics.height() <= widget->height() + 1,
+            QVERIFY2(width <= room.width(),
+                     qPrintable(QStringLiteral("%1: \"%2\" is %3 px for %4 px")
+                                    .arg(widget->objectName(), caption)
+                                    .arg(width)
+                                    .arg(room.width())));
+            QVERIFY2(metrics.height() <= room.height() + 1,
                      qPrintable(widget->objectName() + QStringLiteral(" is too low")));
         }
     }
@@ -264,7 +254,7 @@ void TestMainWindow::writesTheFourDimensions()
     control<QLineEdit>("Text1")->setText(text);
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
-    QCOMPARE(windowtest::results(*m_window), captions);
+    QCOMPARE(results(), captions);
 }
 
 void TestMainWindow::warnsAboutABadFrequency_data()
@@ -278,6 +268,10 @@ void TestMainWindow::warnsAboutABadFrequency_data()
     QTest::newRow("long text is shortened")
         << QString(50, QLatin1Char('x'))
         << QStringLiteral("«%1…» non è un numero. ").arg(QString(40, QLatin1Char('x'))) + prompt;
+    const QString accented = QStringLiteral("e\u0301");
+    QTest::newRow("a letter keeps its accent when shortened")
+        << accented.repeated(50)
+        << QStringLiteral("«%1…» non è un numero. ").arg(accented.repeated(40)) + prompt;
     QTest::newRow("zero") << "0" << QStringLiteral("La frequenza deve essere maggiore di zero.");
     QTest::newRow("negative") << "-300"
                               << QStringLiteral("La frequenza deve essere maggiore di zero.");
@@ -297,7 +291,7 @@ void TestMainWindow::warnsAboutABadFrequency()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     auto *const frequency = control<QLineEdit>("Text1");
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-    const QStringList before = windowtest::results(*m_window);
+    const QStringList before = results();
 
     frequency->setText(text);
     windowtest::Message warning;
@@ -308,7 +302,7 @@ void TestMainWindow::warnsAboutABadFrequency()
     QCOMPARE(warning.title, m_window->windowTitle());
     QCOMPARE(warning.icon, QMessageBox::Warning);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(windowtest::results(*m_window), before);
+    QCOMPARE(results(), before);
     QTRY_COMPARE(QApplication::focusWidget(), frequency);
     QCOMPARE(frequency->selectedText(), text);
 }
@@ -318,11 +312,7 @@ void TestMainWindow::closingTheWindowEndsTheProgram()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTimer::singleShot(0, m_window.get(), &QWidget::close);
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
-    guard.start(5000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(windowtest::execUntilTheProgramEnds(), 0);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,15 +1,11 @@
-// The photo window and the home page link: one window at most, its title in the language of its
-// load, the fixed section of the photograph, the stored JPEG's format, and one request a click.
+// The photo window: one window at most, its title in the language of its load, the fixed section
+// of the photograph and the stored JPEG's format.
 
-#include "homepage.h"
 #include "identity.h"
-#include "language.h"
 #include "mainwindow.h"
 #include "photowindow.h"
 #include "windowtest.h"
 
-#include <QApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -17,23 +13,13 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <memory>
+using windowtest::shownPhotoWindows;
 
 namespace {
 
 const QString kStartTitle = QStringLiteral("Discone all'opera su Access Point DWL-900AP+");
 const QString kEnglishTitle = QStringLiteral("Discone installed on a DWL-900AP+ access point");
 const QString kItalianTitle = QStringLiteral("Discone all'opera su access point DWL-900AP+");
-
-QList<QWidget *> photoWindows()
-{
-    QList<QWidget *> windows;
-    for (QWidget *const widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("Form2") && widget->isVisible())
-            windows << widget;
-    }
-    return windows;
-}
 
 // The segments of a JPEG stream up to its first scan: marker and payload.
 QList<QPair<quint8, QByteArray>> segments(const QByteArray &jpeg)
@@ -53,19 +39,7 @@ QList<QPair<quint8, QByteArray>> segments(const QByteArray &jpeg)
 
 } // namespace
 
-// Stands in for the desktop's URL handler and counts what it is asked to open.
-class UrlRecorder final : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> requests;
-
-public slots:
-    void open(const QUrl &url) { requests << url; }
-};
-
-class TestPhoto final : public QObject
+class TestPhoto final : public windowtest::WindowTest
 {
     Q_OBJECT
 
@@ -80,20 +54,10 @@ private slots:
     void isAFixedToolWindowWithoutOwner();
     void showsTheFixedSectionOfThePhotograph();
     void photographIsABaselineJfif();
-    void linkAsksOnceForTheHomePage();
-    void doubleClickOnTheLinkAsksOnce();
     void closingTheMainWindowClosesTheProgram();
 
 private:
-    template <typename Control>
-    Control *control(const char *name) const
-    {
-        return windowtest::control<Control>(*m_window, name);
-    }
-    void clickPhoto() { QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton); }
-    void clickFlag() { QTest::mouseClick(control<QLabel>("Image3"), Qt::LeftButton); }
-
-    std::unique_ptr<MainWindow> m_window;
+    void clickPhoto() const { click("Command2"); }
 };
 
 void TestPhoto::initTestCase()
@@ -104,15 +68,14 @@ void TestPhoto::initTestCase()
 
 void TestPhoto::init()
 {
-    m_window = std::make_unique<MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    WindowTest::init();
+    QVERIFY(showWindow());
 }
 
 void TestPhoto::cleanup()
 {
-    m_window.reset();
-    QTRY_VERIFY(photoWindows().isEmpty());
+    WindowTest::cleanup();
+    QTRY_VERIFY(shownPhotoWindows().isEmpty());
 }
 
 void TestPhoto::titleFollowsTheLanguageOfItsLoad_data()
@@ -134,20 +97,20 @@ void TestPhoto::titleFollowsTheLanguageOfItsLoad()
 
     clickPhoto();
 
-    QCOMPARE(photoWindows().size(), 1);
-    QCOMPARE(photoWindows().first()->windowTitle(), title);
+    QCOMPARE(shownPhotoWindows().size(), 1);
+    QCOMPARE(shownPhotoWindows().first()->windowTitle(), title);
 }
 
 void TestPhoto::opensOneWindowAndKeepsItsTitle()
 {
     clickPhoto();
-    QWidget *const first = photoWindows().value(0);
+    QWidget *const first = shownPhotoWindows().value(0);
     QVERIFY(first);
     QVERIFY(QTest::qWaitForWindowExposed(first));
 
     clickFlag();
     clickPhoto();
-    QCOMPARE(photoWindows(), QList<QWidget *>{first});
+    QCOMPARE(shownPhotoWindows(), QList<QWidget *>{first});
     QCOMPARE(first->windowTitle(), kStartTitle);
 
     // The main window still works while the photo window is open.
@@ -155,16 +118,16 @@ void TestPhoto::opensOneWindowAndKeepsItsTitle()
     QCOMPARE(m_window->results()[0]->text(), QStringLiteral("2.47 cm"));
 
     first->close();
-    QTRY_VERIFY(photoWindows().isEmpty());
+    QTRY_VERIFY(shownPhotoWindows().isEmpty());
     clickPhoto();
-    QCOMPARE(photoWindows().size(), 1);
-    QCOMPARE(photoWindows().first()->windowTitle(), kEnglishTitle);
+    QCOMPARE(shownPhotoWindows().size(), 1);
+    QCOMPARE(shownPhotoWindows().first()->windowTitle(), kEnglishTitle);
 }
 
 void TestPhoto::isAFixedToolWindowWithoutOwner()
 {
     clickPhoto();
-    QWidget *const photo = photoWindows().value(0);
+    QWidget *const photo = shownPhotoWindows().value(0);
     QVERIFY(photo);
     QVERIFY(QTest::qWaitForWindowExposed(photo));
 
@@ -186,7 +149,7 @@ void TestPhoto::isAFixedToolWindowWithoutOwner()
 void TestPhoto::showsTheFixedSectionOfThePhotograph()
 {
     clickPhoto();
-    QWidget *const photo = photoWindows().value(0);
+    QWidget *const photo = shownPhotoWindows().value(0);
     QVERIFY(photo);
 
     const QImage photograph(PhotoWindow::photographPath());
@@ -229,45 +192,14 @@ void TestPhoto::photographIsABaselineJfif()
     QVERIFY2(frame, "no baseline frame header");
 }
 
-void TestPhoto::linkAsksOnceForTheHomePage()
-{
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
-    auto *const link = control<QLabel>("Label10");
-
-    QTest::mouseClick(link, Qt::LeftButton);
-    clickFlag();
-    clickPhoto();
-    QTest::mouseClick(link, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-
-    const QUrl home(QStringLiteral("https://www.arvenzo.example/"));
-    QCOMPARE(recorder.requests, (QList<QUrl>{home, home}));
-    QCOMPARE(homepage::address(), home);
-}
-
-void TestPhoto::doubleClickOnTheLinkAsksOnce()
-{
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
-    windowtest::doubleClick(control<QLabel>("Label10"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-
-    QCOMPARE(recorder.requests.size(), 1);
-}
-
 void TestPhoto::closingTheMainWindowClosesTheProgram()
 {
     clickPhoto();
-    QCOMPARE(photoWindows().size(), 1);
+    QCOMPARE(shownPhotoWindows().size(), 1);
 
     QTimer::singleShot(0, m_window.get(), &QWidget::close);
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
-    guard.start(5000);
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(photoWindows().isEmpty());
+    QCOMPARE(windowtest::execUntilTheProgramEnds(), 0);
+    QVERIFY(shownPhotoWindows().isEmpty());
 }
 
 QTEST_MAIN(TestPhoto)

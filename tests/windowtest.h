@@ -1,33 +1,58 @@
 #pragma once
-// What the tests of the main window share: its controls by name, its four results, and a
-// message box answered once it is up.
+// What the tests of the main window share: a fresh window for each test function with its
+// controls found by name, its four results, the photo windows, a message box answered once it is
+// up, a double click as a person makes it and the event loop run to the program's end.
 
 #include "mainwindow.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTest>
-#include <QTimer>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
 
 namespace windowtest {
 
-template <typename Control = QWidget>
-Control *control(const QWidget &window, const QString &name)
+// The fixture: a new main window before each test function, with numbers in the C locale, and
+// none after it. A test class that needs more in its init() or cleanup() calls these first.
+class WindowTest : public QObject
 {
-    auto *const found = window.findChild<Control *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
+    Q_OBJECT
 
-inline QStringList results(const MainWindow &window)
-{
-    QStringList texts;
-    for (const QLabel *const result : window.results())
-        texts << result->text();
-    return texts;
-}
+protected slots:
+    void init();
+    void cleanup();
+
+protected:
+    // The window's control of this name. A name that finds none fails the test, which goes on
+    // with a stand-in so that one typo costs one test function, not the whole program.
+    template <typename Control = QWidget>
+    Control *control(const char *name) const
+    {
+        if (auto *const found = m_window->findChild<Control *>(QString::fromLatin1(name)))
+            return found;
+        reportMissing(name);
+        return new Control(m_standIns.get());
+    }
+
+    // Shows the window and waits until it is on the screen.
+    [[nodiscard]] bool showWindow();
+    void click(const char *name) const;
+    void clickFlag() const { click("Image3"); }
+    QStringList results() const;
+
+    std::unique_ptr<MainWindow> m_window;
+
+private:
+    static void reportMissing(const char *name);
+
+    std::unique_ptr<QWidget> m_standIns;
+};
+
+// The photo windows that are loaded, shown or not, and those on the screen.
+QList<QWidget *> loadedPhotoWindows();
+QList<QWidget *> shownPhotoWindows();
 
 // What a message box said.
 struct Message {
@@ -37,24 +62,14 @@ struct Message {
 };
 
 // Reads and closes the next message box once the event loop shows it.
-inline void answerNextMessageBox(Message &message)
-{
-    QTimer::singleShot(0, [&message] {
-        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-        auto *const box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        message = {box->windowTitle(), box->text(), box->icon()};
-        box->accept();
-    });
-}
+void answerNextMessageBox(Message &message);
 
 // A double click as a person makes it: press, release, then the press that the window system
 // reports as a double click, and its release.
-inline void doubleClick(QWidget *widget)
-{
-    QTest::mousePress(widget, Qt::LeftButton);
-    QTest::mouseRelease(widget, Qt::LeftButton);
-    QTest::mouseDClick(widget, Qt::LeftButton);
-    QTest::mouseRelease(widget, Qt::LeftButton);
-}
+void doubleClick(QWidget *widget);
+
+// Runs the application's event loop until the program ends and returns its exit code, or gives
+// up after five seconds with 1.
+int execUntilTheProgramEnds();
 
 } // namespace windowtest

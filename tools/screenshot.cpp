@@ -4,7 +4,6 @@
 // Usage: discone_screenshot it|en FILE
 
 #include "identity.h"
-#include "language.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -28,7 +27,7 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     if (english)
-        lang::switchLanguage(window);
+        window.switchLanguage();
     window.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     window.show();
 

@@ -2,8 +2,10 @@
 # resource back into a script and checks that the result holds the window icon and the Italian
 # version resource with the program's version.
 #   RESOURCE_SCRIPT  the .rc file
+#   INCLUDE_DIR      where the generated version header is
 #   WORK_DIR         where the compiled resource goes
-#   VERSION_NUMBERS  the project's version, as in 1.0.0.1
+#   VERSION_NUMBERS  the project's version, four numbers joined by points
+#   VERSION_TEXT     the version as the program shows it
 
 set(windres x86_64-w64-mingw32-windres)
 get_filename_component(script_dir ${RESOURCE_SCRIPT} DIRECTORY)
@@ -14,7 +16,7 @@ set(compiled ${WORK_DIR}/discone.res)
 # system header.
 execute_process(
     COMMAND ${windres} --preprocessor=cpp --preprocessor-arg=-xc
-        -I ${script_dir} -O res -o ${compiled} ${RESOURCE_SCRIPT}
+        -I ${script_dir} -I ${INCLUDE_DIR} -O res -o ${compiled} ${RESOURCE_SCRIPT}
     WORKING_DIRECTORY ${script_dir}
     RESULT_VARIABLE status
     ERROR_VARIABLE errors)
@@ -32,6 +34,7 @@ if(NOT status EQUAL 0)
 endif()
 
 string(REPLACE "." ", " numbers ${VERSION_NUMBERS})
+string(REPLACE "." "\\." text ${VERSION_TEXT})
 set(expected
     # The window icon, with its 32 and its 16 pixel image of 16 colours: width, height and
     # colours are written as octal escapes (040 is 32, 020 is 16).
@@ -41,8 +44,8 @@ set(expected
     "FILEVERSION ${numbers}\n"
     "PRODUCTVERSION ${numbers}\n"
     "BLOCK \"041004B0\""
-    "VALUE \"FileVersion\", \"1\\.00\\.0001\""
-    "VALUE \"ProductVersion\", \"1\\.00\\.0001\""
+    "VALUE \"FileVersion\", \"${text}\""
+    "VALUE \"ProductVersion\", \"${text}\""
     "VALUE \"CompanyName\", \"[^\"]+\""
     "VALUE \"ProductName\", \"[^\"]+\""
     "VALUE \"OriginalFilename\", \"discone\\.exe\""

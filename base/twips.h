@@ -5,7 +5,6 @@
 
 #include <QPoint>
 #include <QRect>
-#include <QSize>
 
 namespace twips {
 
@@ -28,10 +27,6 @@ struct Box {
 constexpr QPoint toPixels(int x, int y)
 {
     return {toPixels(x), toPixels(y)};
-}
-constexpr QSize toPixels(QSize size)
-{
-    return {toPixels(size.width()), toPixels(size.height())};
 }
 constexpr QRect toPixels(const Box &box)
 {
