@@ -158,8 +158,7 @@ std::string necDeck(const WireModel &model, std::span<const double> frequencies,
     } else if (!frequencies.empty()) {
         const double ratio = std::pow(frequencies.back() / frequencies.front(),
                                       1.0 / static_cast<double>(frequencies.size() - 1));
-        card(deck, "FR", 1, static_cast<int>(frequencies.size()), 0, 0, frequencies.front(),
-             ratio);
+        card(deck, "FR", 1, static_cast<int>(frequencies.size()), 0, 0, frequencies.front(), ratio);
     }
     card(deck, "XQ", 0);
     deck.append("EN\n");

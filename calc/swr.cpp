@@ -32,12 +32,12 @@ std::vector<Band> bandsWithin(std::span<const SweepPoint> sweep, double limit)
         if (within && !inside) {
             const double low =
                 i == 0 ? sweep[i].frequency
-                       : crossing(sweep[i - 1], standingWaveRatio(sweep[i - 1].impedance),
-                                  sweep[i], swr);
+                       : crossing(sweep[i - 1], standingWaveRatio(sweep[i - 1].impedance), sweep[i],
+                                  swr);
             bands.push_back({low, sweep[i].frequency});
         } else if (!within && inside) {
-            bands.back().high = crossing(sweep[i - 1], standingWaveRatio(sweep[i - 1].impedance),
-                                         sweep[i], swr);
+            bands.back().high =
+                crossing(sweep[i - 1], standingWaveRatio(sweep[i - 1].impedance), sweep[i], swr);
         } else if (within) {
             bands.back().high = sweep[i].frequency;
         }
