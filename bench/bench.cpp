@@ -3,7 +3,7 @@
 // peak resident memory as ratios against the bare window, and the photo window, one calculation
 // and a long paste against their targets. It is a measurement, not a test: a missed target is
 // printed, not failed. What a probe prints on its error output goes to a file beside the probes
-// and is shown only when the probe fails.
+// and is shown only when the probe fails. Last comes one sweep of the working band through nec2c.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -35,6 +35,7 @@ constexpr double kStartTarget = 1.15;
 constexpr double kPhotoTargetMs = 30;
 constexpr double kClickTargetUs = 50;
 constexpr double kPasteTargetMs = 1000;
+constexpr double kSweepTargetS = 20;
 
 constexpr std::string_view kLaunchVariable = "DISCONE_BENCH_LAUNCH_NS=";
 constexpr std::string_view kPlatformVariable = "QT_QPA_PLATFORM=";
@@ -193,6 +194,8 @@ int main()
         error.push_back(figure(pasted, "error_ms"));
     }
 
+    const Run sweep = run("bench_sweep");
+
     std::printf("Medians of %d starts (photo %d, paste %d), offscreen\n\n", kStartRuns, kPhotoRuns,
                 kPasteRuns);
     std::printf("%-38s %9s %9s %7s %8s\n", "", "discone", "bare", "ratio", "target");
@@ -209,5 +212,14 @@ int main()
     std::printf("%-38s %9.1f\n", "1 MB paste, to the box repainted, ms", median(paste));
     std::printf("%-38s %9.1f %9s %7s %8s  %s\n", "then the click, to the error message, ms",
                 median(error), "", "", "< 1000", verdict(median(error) < kPasteTargetMs));
+    if (sweep.figures.contains("nec2c_missing")) {
+        std::printf("%-38s %9s\n", "433 MHz working band sweep, s", "no nec2c");
+    } else {
+        const double seconds = figure(sweep, "sweep_s");
+        std::printf("%-38s %9.1f %9s %7s %8s  %s\n", "433 MHz working band sweep, s", seconds, "",
+                    "", "< 20", verdict(seconds < kSweepTargetS));
+        std::printf("%-38s %9.1f\n", "  CPU time of the nec2c runs, s",
+                    figure(sweep, "sweep_cpu_s"));
+    }
     return 0;
 }
