@@ -18,7 +18,9 @@ namespace {
 
 constexpr double kSwrTop = 10.0;
 constexpr QMarginsF kMargins{56.0, 14.0, 18.0, 44.0};
-constexpr std::array<double, 3> kTickMantissas{1.0, 2.0, 5.0};
+// Grid lines at every step of a decade, numbers at the steps that leave room for them.
+constexpr std::array<double, 9> kGridMantissas{1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0};
+constexpr std::array<double, 6> kLabelMantissas{1.0, 2.0, 3.0, 4.0, 5.0, 7.0};
 constexpr std::array<double, 6> kSwrTicks{1.0, 2.0, 3.0, 5.0, 7.0, 10.0};
 
 struct Shade {
@@ -119,7 +121,8 @@ void SwrPlot::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRectF area = plotArea();
     const lang::SimulationTexts &texts = lang::simulationTexts(m_language);
-    const QLocale locale;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const QFontMetrics metrics(font());
 
     painter.setPen(palette().color(QPalette::Text));
@@ -134,18 +137,21 @@ void SwrPlot::paintEvent(QPaintEvent *)
                 QRectF(QPointF(xOf(band.low), area.top()), QPointF(xOf(band.high), area.bottom())),
                 shade.colour);
 
-    // Frequency grid at 1, 2 and 5 of each decade, SWR grid at the usual limits.
+    // Frequency grid at each step of a decade, SWR grid at the usual limits.
     const double first = m_sweep.front().frequency;
     const double last = m_sweep.back().frequency;
     for (double decade = std::pow(10.0, std::floor(std::log10(first))); decade <= last;
          decade *= 10.0) {
-        for (const double mantissa : kTickMantissas) {
+        for (const double mantissa : kGridMantissas) {
             const double frequency = decade * mantissa;
             if (frequency < first || frequency > last)
                 continue;
             const double x = xOf(frequency);
             painter.setPen(kGrid);
             painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+            if (std::find(kLabelMantissas.begin(), kLabelMantissas.end(), mantissa) ==
+                kLabelMantissas.end())
+                continue;
             painter.setPen(palette().color(QPalette::Text));
             const QString label = locale.toString(frequency, 'g', 6);
             painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2.0,
@@ -180,7 +186,8 @@ void SwrPlot::paintEvent(QPaintEvent *)
     const double lowestX = xOf(m_lowest);
     painter.drawLine(QPointF(lowestX, area.top()), QPointF(lowestX, area.bottom()));
     painter.drawText(QPointF(lowestX + 4, area.top() + metrics.ascent() + 2),
-                     toQString(texts.lowestMark));
+                     toQString(texts.lowestMark) + QLatin1Char(' ') +
+                         locale.toString(m_lowest, 'g', 6) + QStringLiteral(" MHz"));
     painter.restore();
 
     QPainterPath curve;

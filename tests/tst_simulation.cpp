@@ -142,7 +142,7 @@ void TestSimulation::classicProportionsHoldSwr3OverADecade()
     const auto sweep = finished.front().front().value<std::vector<calc::SweepPoint>>();
 
     QVERIFY(calc::standingWaveRatio(sweep.front().impedance) > 5.0);
-    const std::vector<calc::Band> bands = calc::bandsWithin(sweep, 3.1);
+    const std::vector<calc::Band> bands = calc::bandsWithin(sweep, 3.0);
     QCOMPARE(bands.size(), std::size_t{1});
     QVERIFY2(bands.front().low > lowest && bands.front().low < 1.1 * lowest,
              qPrintable(QString::number(bands.front().low)));
