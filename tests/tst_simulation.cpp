@@ -9,11 +9,13 @@
 #include "simulationwindow.h"
 #include "sweepreport.h"
 #include "sweeprunner.h"
+#include "swrplot.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QProcess>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -296,7 +298,11 @@ void TestSimulation::windowShowsBandsInItsLanguage()
     window.showDesign(design433());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *const progress = window.findChild<QProgressBar *>();
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->maximum(), 40);
     QTRY_VERIFY_WITH_TIMEOUT(!window.sweep().empty(), 60000);
+    QVERIFY(!progress->isVisible());
 
     // 25 + f/10 Ω is within SWR 2 up to 750 MHz and within 3 up to 1250 MHz; interpolated
     // between the sweep's frequencies on a logarithmic scale, the edges come a little lower.
@@ -310,6 +316,12 @@ void TestSimulation::windowShowsBandsInItsLanguage()
     QVERIFY(labelShowing(QStringLiteral("SWR \u2264 3: 346.4\u20131249.6 MHz")));
     QVERIFY(labelShowing(QStringLiteral("free space: 16 rods")));
     QVERIFY(window.windowTitle().contains(QStringLiteral("433 MHz")));
+    const auto *const plot = window.findChild<simulation::SwrPlot *>();
+    const QString tip = plot->tipAt(QPoint(plot->width() / 2, plot->height() / 2));
+    QVERIFY2(tip.contains(QStringLiteral("Z = ")) && tip.contains(QStringLiteral("\u03A9")) &&
+                 tip.contains(QStringLiteral("SWR ")),
+             qPrintable(tip));
+    QCOMPARE(plot->tipAt(QPoint(1, 1)), QString());
 
     window.setLanguage(lang::Language::Italian);
     QVERIFY(labelShowing(QStringLiteral("ROS \u2264 2: 346.4\u2013749.9 MHz")));
@@ -356,6 +368,13 @@ void TestSimulation::csvMatchesTheWindowAndTheCommandLine()
     QCOMPARE(out, QStringLiteral("SWR \u2264 2: 346.4\u2013749.9 MHz\n"
                                  "SWR \u2264 3: 346.4\u20131249.6 MHz\n"));
     QCOMPARE(csvRows(fromCommandLine), rows);
+
+    const QString deck = directory.filePath(QStringLiteral("model.nec"));
+    QVERIFY(window.exportNec(deck));
+    QFile necFile(deck);
+    QVERIFY(necFile.open(QIODevice::ReadOnly));
+    const QByteArray nec = necFile.readAll();
+    QVERIFY(nec.startsWith("CM ") && nec.contains("\nFR 1 40 0 0 346.4 ") && nec.endsWith("EN\n"));
 
     QVERIFY(!window.exportCsv(directory.filePath(QStringLiteral("no/such/folder/x.csv"))));
     QCOMPARE(simulation::sweepToCsv(design433(), directory.filePath(QStringLiteral("n/x.csv")),
