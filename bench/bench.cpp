@@ -3,7 +3,8 @@
 // peak resident memory as ratios against the bare window, and the photo window, one calculation,
 // a long paste and the cutting template (written, and its window opened) against their targets. It
 // is a measurement, not a test: a missed target is printed, not failed. What a probe prints on its
-// error output goes to a file beside the probes and is shown only when the probe fails.
+// error output goes to a file beside the probes and is shown only when the probe fails. Last comes
+// one sweep of the working band through nec2c.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -38,6 +39,7 @@ constexpr double kClickTargetUs = 50;
 constexpr double kPasteTargetMs = 1000;
 constexpr double kTemplateWriteTargetMs = 100;
 constexpr double kTemplateWindowTargetMs = 50;
+constexpr double kSweepTargetS = 20;
 
 constexpr std::string_view kLaunchVariable = "DISCONE_BENCH_LAUNCH_NS=";
 constexpr std::string_view kPlatformVariable = "QT_QPA_PLATFORM=";
@@ -201,6 +203,8 @@ int main()
     const double templateWindow =
         medianFigure("bench_template", "window", "template_window_ms", kTemplateRuns);
 
+    const Run sweep = run("bench_sweep");
+
     std::printf("Medians of %d starts (photo %d, paste %d, template %d), offscreen\n\n", kStartRuns,
                 kPhotoRuns, kPasteRuns, kTemplateRuns);
     std::printf("%-38s %9s %9s %7s %8s\n", "", "discone", "bare", "ratio", "target");
@@ -221,5 +225,14 @@ int main()
                 templateWrite, "", "", "< 100", verdict(templateWrite < kTemplateWriteTargetMs));
     std::printf("%-38s %9.1f %9s %7s %8s  %s\n", "template window open to first paint, ms",
                 templateWindow, "", "", "< 50", verdict(templateWindow < kTemplateWindowTargetMs));
+    if (sweep.figures.contains("nec2c_missing")) {
+        std::printf("%-38s %9s\n", "433 MHz working band sweep, s", "no nec2c");
+    } else {
+        const double seconds = figure(sweep, "sweep_s");
+        std::printf("%-38s %9.1f %9s %7s %8s  %s\n", "433 MHz working band sweep, s", seconds, "",
+                    "", "< 20", verdict(seconds < kSweepTargetS));
+        std::printf("%-38s %9.1f\n", "  CPU time of the nec2c runs, s",
+                    figure(sweep, "sweep_cpu_s"));
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "millimetres.h"
 #include "templatetexts.h"
+#include "utf8.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -31,11 +32,6 @@ constexpr double kTargetRadius = 2.5;
 constexpr double kCrossHair = 4.0; // beyond the drill circle
 constexpr double kMapSize = 46.0;
 constexpr QColor kStripGrey{220, 220, 220};
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QPen cutPen()
 {
@@ -179,10 +175,10 @@ void TemplateSheet::paintMarks(QPainter &painter) const
     const double discRadius = m_pieces.disc.radius;
     centredText(painter, disc + QPointF(0, discRadius / 2.0), discRadius * 0.8,
                 std::min(kHeadingSize, discRadius / 6.0),
-                text(texts.discLabel).arg(millimetres(2.0 * discRadius)));
+                utf8::toQString(texts.discLabel).arg(millimetres(2.0 * discRadius)));
     centredText(painter, apex - QPointF(0, sector.radius / 2.0), sector.radius * 0.7,
                 std::min(kHeadingSize, sector.radius / 10.0),
-                text(texts.sectorLabel).arg(millimetres(sector.radius), angle));
+                utf8::toQString(texts.sectorLabel).arg(millimetres(sector.radius), angle));
     paintTitleBlock(painter);
     painter.restore();
 }
@@ -193,7 +189,7 @@ QStringList TemplateSheet::figures() const
     const calc::ConePattern &pattern = m_pieces.pattern;
     const QLocale locale;
     const auto line = [](std::string_view name, const QString &value) {
-        return text(name) + QStringLiteral(": ") + value;
+        return utf8::toQString(name) + QStringLiteral(": ") + value;
     };
     const auto degrees = [&locale](double radians) {
         return locale.toString(calc::toDegrees(radians), 'f', 2) + QChar(0x00B0);
@@ -222,24 +218,26 @@ void TemplateSheet::paintTitleBlock(QPainter &painter) const
         top += painter.boundingRect(box, Qt::AlignLeft | Qt::TextWordWrap, line).height();
     };
 
-    write(text(texts.heading).arg(megahertz(m_design.frequency)), kHeadingSize, true, 1);
+    write(utf8::toQString(texts.heading).arg(megahertz(m_design.frequency)), kHeadingSize, true, 1);
     top += 1.0;
     const std::array<double, 4> values{m_design.discDiameter, m_design.patternHeight,
                                        m_design.patternRadius, m_design.feedGap};
     for (std::size_t i = 0; i < values.size(); ++i)
-        write(text(texts.dimensionNames[i]) + QStringLiteral(": ") + centimetres(values[i]),
+        write(utf8::toQString(texts.dimensionNames[i]) + QStringLiteral(": ") +
+                  centimetres(values[i]),
               kTextSize, true, 1);
     for (const QString &figure : figures())
         write(figure, kTextSize, false, 1);
     const calc::CuttingOptions &options = m_pieces.options;
-    write(text(texts.tab).arg(millimetres(options.tabWidth)), kTextSize, false, 1);
-    write(text(texts.discHoleMark).arg(millimetres(options.discHole)), kTextSize, false, 1);
-    write(text(texts.coneHoleMark)
+    write(utf8::toQString(texts.tab).arg(millimetres(options.tabWidth)), kTextSize, false, 1);
+    write(utf8::toQString(texts.discHoleMark).arg(millimetres(options.discHole)), kTextSize, false,
+          1);
+    write(utf8::toQString(texts.coneHoleMark)
               .arg(millimetres(options.coneHole), millimetres(m_pieces.sector.flatHole)),
           kTextSize, false, 1);
     top += 1.0;
-    write(text(texts.lines), kTextSize, false, 2);
-    write(text(texts.assembly).arg(centimetres(m_design.feedGap)), kTextSize, false, 4);
+    write(utf8::toQString(texts.lines), kTextSize, false, 2);
+    write(utf8::toQString(texts.assembly).arg(centimetres(m_design.feedGap)), kTextSize, false, 4);
 }
 
 void TemplateSheet::paintPage(QPainter &painter, int page) const
@@ -319,13 +317,13 @@ void TemplateSheet::paintBand(QPainter &painter, int page) const
     painter.drawRect(square);
     useFont(painter, kTextSize, true);
     painter.drawText(square.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap,
-                     text(texts.scaleCheck));
+                     utf8::toQString(texts.scaleCheck));
 
     const double left = square.right() + 4.0;
     const double right = tiled ? band.right() - kMapSize - 4.0 : band.right();
     useFont(painter, kHeadingSize, true);
     painter.drawText(QRectF(left, square.top(), right - left, 6.0), Qt::AlignLeft | Qt::AlignTop,
-                     text(texts.pageOf)
+                     utf8::toQString(texts.pageOf)
                          .arg(QString::fromStdString(calc::pageLabel(row, column)))
                          .arg(page + 1)
                          .arg(m_sheet.pageCount()));
@@ -336,11 +334,11 @@ void TemplateSheet::paintBand(QPainter &painter, int page) const
         painter.drawLine(QPointF(x, lineY - 2.0), QPointF(x, lineY + 2.0));
     useFont(painter, kTextSize);
     painter.drawText(QRectF(left, lineY + 2.5, right - left, 4.0), Qt::AlignLeft | Qt::AlignTop,
-                     text(texts.inchLine));
+                     utf8::toQString(texts.inchLine));
 
-    QString notes = text(texts.lines);
+    QString notes = utf8::toQString(texts.lines);
     if (tiled)
-        notes += QLatin1Char(' ') + text(texts.taping);
+        notes += QLatin1Char(' ') + utf8::toQString(texts.taping);
     painter.drawText(QRectF(left, lineY + 7.0, right - left, square.bottom() - lineY - 7.0),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notes);
     painter.restore();

@@ -3,6 +3,7 @@
 #include "templatepreview.h"
 #include "templatetexts.h"
 #include "templatewriter.h"
+#include "utf8.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,11 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QDoubleSpinBox *millimetreBox(double minimum, double maximum, QWidget *parent)
 {
@@ -164,22 +160,23 @@ void TemplateWindow::rebuild()
 void TemplateWindow::retranslate()
 {
     const lang::TemplateTexts &texts = lang::templateTexts(m_language);
-    setWindowTitle(
-        text(texts.windowTitle).arg(cutting::TemplateSheet::megahertz(m_design.frequency)));
-    m_paperLabel->setText(text(texts.paper));
-    m_paper->setItemText(0, text(texts.a4));
-    m_paper->setItemText(1, text(texts.letter));
-    m_tabLabel->setText(text(texts.tabWidth));
-    m_discHoleLabel->setText(text(texts.discHole));
-    m_coneHoleLabel->setText(text(texts.coneHole));
-    m_savePdf->setText(text(texts.savePdf));
-    m_saveSvg->setText(text(texts.saveSvg));
-    m_print->setText(text(texts.print));
+    setWindowTitle(utf8::toQString(texts.windowTitle)
+                       .arg(cutting::TemplateSheet::megahertz(m_design.frequency)));
+    m_paperLabel->setText(utf8::toQString(texts.paper));
+    m_paper->setItemText(0, utf8::toQString(texts.a4));
+    m_paper->setItemText(1, utf8::toQString(texts.letter));
+    m_tabLabel->setText(utf8::toQString(texts.tabWidth));
+    m_discHoleLabel->setText(utf8::toQString(texts.discHole));
+    m_coneHoleLabel->setText(utf8::toQString(texts.coneHole));
+    m_savePdf->setText(utf8::toQString(texts.savePdf));
+    m_saveSvg->setText(utf8::toQString(texts.saveSvg));
+    m_print->setText(utf8::toQString(texts.print));
 
     const calc::Sheet &layout = m_sheet->sheet();
-    m_pages->setText(layout.pageCount() == 1
-                         ? text(texts.onePage).arg(m_paper->currentText())
-                         : text(texts.pages).arg(layout.pageCount()).arg(m_paper->currentText()));
+    m_pages->setText(
+        layout.pageCount() == 1
+            ? utf8::toQString(texts.onePage).arg(m_paper->currentText())
+            : utf8::toQString(texts.pages).arg(layout.pageCount()).arg(m_paper->currentText()));
     m_figures->setText(m_sheet->figures().join(QLatin1Char('\n')));
 
     // Too many pages to tape: the figures to mark the sector straight on the copper.
@@ -187,11 +184,11 @@ void TemplateWindow::retranslate()
     m_manyPages->setVisible(many);
     if (many) {
         const calc::ConePattern &pattern = m_sheet->pieces().pattern;
-        const QStringList lines{text(texts.manyPages).arg(layout.pageCount()),
-                                text(texts.dimensionNames[2]) + QStringLiteral(": ") +
+        const QStringList lines{utf8::toQString(texts.manyPages).arg(layout.pageCount()),
+                                utf8::toQString(texts.dimensionNames[2]) + QStringLiteral(": ") +
                                     cutting::TemplateSheet::centimetres(pattern.radius),
                                 m_sheet->figures().at(4), m_sheet->figures().at(5),
-                                text(texts.stringAndNail)};
+                                utf8::toQString(texts.stringAndNail)};
         m_manyPages->setText(lines.join(QLatin1Char('\n')));
     }
 }
@@ -202,11 +199,11 @@ void TemplateWindow::save(bool pdf)
     const QString suggested = QStringLiteral("discone-%1MHz.%2")
                                   .arg(QLocale::c().toString(m_design.frequency, 'g', 15),
                                        pdf ? QStringLiteral("pdf") : QStringLiteral("svg"));
-    const QString path =
-        QFileDialog::getSaveFileName(this,
-                                     pdf ? text(texts.savePdf).remove(QLatin1Char('&'))
-                                         : text(texts.saveSvg).remove(QLatin1Char('&')),
-                                     suggested, text(pdf ? texts.pdfFiles : texts.svgFiles));
+    const QString path = QFileDialog::getSaveFileName(
+        this,
+        pdf ? utf8::toQString(texts.savePdf).remove(QLatin1Char('&'))
+            : utf8::toQString(texts.saveSvg).remove(QLatin1Char('&')),
+        suggested, utf8::toQString(pdf ? texts.pdfFiles : texts.svgFiles));
     if (path.isEmpty())
         return;
     if (const auto error = cutting::writeTemplate(*m_sheet, path))

@@ -2,6 +2,7 @@
 
 #include "millimetres.h"
 #include "templatetexts.h"
+#include "utf8.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -23,14 +24,9 @@ constexpr int kPdfResolution = 1200;
 // The SVG's size is written from whole units at this resolution: a tenth of a millimetre.
 constexpr int kSvgResolution = 254;
 
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 QString failure(const TemplateSheet &sheet, const QString &path, const QString &reason)
 {
-    return text(lang::templateTexts(sheet.language()).saveFailed)
+    return utf8::toQString(lang::templateTexts(sheet.language()).saveFailed)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -73,7 +69,7 @@ std::optional<QString> paintPages(const TemplateSheet &sheet, QPagedPaintDevice 
 {
     const calc::Sheet &layout = sheet.sheet();
     if (layout.pageCount() > kMostPages)
-        return text(lang::templateTexts(sheet.language()).tooManyPages)
+        return utf8::toQString(lang::templateTexts(sheet.language()).tooManyPages)
             .arg(layout.pageCount())
             .arg(kMostPages);
     const calc::PaperSize size = calc::paperSize(layout.paper);
@@ -96,7 +92,7 @@ std::optional<QString> writeTemplate(const TemplateSheet &sheet, const QString &
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool pdf = suffix == QLatin1String("pdf");
     if (!pdf && suffix != QLatin1String("svg"))
-        return text(lang::templateTexts(sheet.language()).unknownFormat)
+        return utf8::toQString(lang::templateTexts(sheet.language()).unknownFormat)
             .arg(QDir::toNativeSeparators(path));
 
     QByteArray svg;

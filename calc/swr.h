@@ -1,0 +1,32 @@
+#pragma once
+// The standing wave ratio of a swept antenna on a 50 Ω line, and the bands in which it stays
+// under a limit.
+
+#include <complex>
+#include <span>
+#include <vector>
+
+namespace calc {
+
+inline constexpr double kLineImpedance = 50.0;
+
+// The input impedance (ohms) at one frequency (MHz) of a sweep.
+struct SweepPoint {
+    double frequency = 0.0;
+    std::complex<double> impedance;
+};
+
+// The SWR of an impedance on a line; infinite for a load that reflects everything.
+double standingWaveRatio(std::complex<double> impedance, double line = kLineImpedance);
+
+struct Band {
+    double low = 0.0;
+    double high = 0.0;
+};
+
+// The bands, lowest first, where the SWR is at most the limit. An edge between two frequencies
+// of the sweep is interpolated linearly in SWR over the logarithm of the frequency, the scale
+// the sweep is spaced on; a band that reaches an end of the sweep ends there.
+std::vector<Band> bandsWithin(std::span<const SweepPoint> sweep, double limit);
+
+} // namespace calc

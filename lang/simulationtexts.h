@@ -1,0 +1,44 @@
+#pragma once
+// What the simulated working band says, in either language: its menu entry, its window, its
+// faults and the bands it prints on the command line.
+
+#include "language.h"
+
+#include <string_view>
+
+namespace lang {
+
+struct SimulationTexts {
+    std::string_view menuEntry;
+    std::string_view title; // %1: the lowest frequency in MHz
+    // %1: rods in the disc and in the cone each; %2: the wire radius in millimetres.
+    std::string_view assumptions;
+    std::string_view swrName; // the quantity, on the axis and in the bands
+    std::string_view frequencyAxis;
+    std::string_view lowestMark;
+    std::string_view band;   // %1 and %2: the edges in MHz
+    std::string_view within; // %1: the quantity, %2: the limit, %3: the bands
+    std::string_view noBand;
+    // %1: frequency (MHz); %2: resistance, %3: the reactance's sign, %4: its size (Ω); %5: the
+    // quantity and %6 its value.
+    std::string_view pointTip;
+    std::string_view progress; // a QProgressBar format: %v done of %m
+    std::string_view cancel;
+    std::string_view cancelled;
+    std::string_view exportCsv;
+    std::string_view exportNec;
+    std::string_view csvFilter;
+    std::string_view necFilter;
+    // Faults; %1 is the frequency in MHz (the file that cannot be written), %2 the time bound in
+    // seconds.
+    std::string_view missing;
+    std::string_view crashed;
+    std::string_view timedOut;
+    std::string_view unreadable;
+    std::string_view notModelled;
+    std::string_view cannotWrite;
+};
+
+const SimulationTexts &simulationTexts(Language language);
+
+} // namespace lang

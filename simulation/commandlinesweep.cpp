@@ -1,0 +1,55 @@
+#include "commandlinesweep.h"
+
+#include "necdeck.h"
+#include "simulationtexts.h"
+#include "sweepreport.h"
+#include "sweeprunner.h"
+#include "utf8.h"
+
+#include <QEventLoop>
+#include <QTextStream>
+
+#include <optional>
+
+namespace simulation {
+
+int sweepToCsv(const calc::Design &design, const QString &csvPath, lang::Language language,
+               QTextStream &out, QTextStream &errors)
+{
+    const lang::SimulationTexts &texts = lang::simulationTexts(language);
+    const calc::DisconeShape shape = calc::disconeShape(design);
+    if (!calc::isModelled(shape)) {
+        errors << utf8::toQString(texts.notModelled) << '\n';
+        return 1;
+    }
+    const std::vector<double> frequencies = calc::sweepFrequencies(design.frequency);
+
+    SweepRunner runner;
+    QEventLoop loop;
+    std::vector<calc::SweepPoint> sweep;
+    std::optional<QString> fault;
+    QObject::connect(&runner, &SweepRunner::finished, &loop,
+                     [&](const std::vector<calc::SweepPoint> &points) {
+                         sweep = points;
+                         loop.quit();
+                     });
+    QObject::connect(&runner, &SweepRunner::failed, &loop, [&](SweepFault kind, double frequency) {
+        fault = faultMessage(kind, frequency, runner.timeout(), language);
+        loop.quit();
+    });
+    runner.start(calc::wireModel(shape, frequencies.back()), frequencies, design.frequency);
+    loop.exec();
+
+    if (fault) {
+        errors << *fault << '\n';
+        return 1;
+    }
+    if (!saveFile(csvPath, csvOf(sweep))) {
+        errors << utf8::toQString(texts.cannotWrite).arg(csvPath) << '\n';
+        return 1;
+    }
+    out << bandsLine(sweep, 2.0, language) << '\n' << bandsLine(sweep, 3.0, language) << '\n';
+    return 0;
+}
+
+} // namespace simulation

@@ -1,0 +1,21 @@
+#pragma once
+// The sweep without a window, for the command line: nec2c over the sweep of a design, the CSV
+// file and the bands printed.
+
+#include "discone.h"
+#include "language.h"
+
+#include <QString>
+
+class QTextStream;
+
+namespace simulation {
+
+// Runs the sweep of a design to its end in an event loop of its own (a QCoreApplication must
+// exist), writes it to a CSV file whole, prints the bands within SWR 2 and 3 to out and any
+// fault to errors, in the language. Returns 0 when the file is written, 1 when nec2c is missing
+// or fails or the file cannot be written.
+int sweepToCsv(const calc::Design &design, const QString &csvPath, lang::Language language,
+               QTextStream &out, QTextStream &errors);
+
+} // namespace simulation

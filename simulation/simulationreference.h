@@ -1,0 +1,47 @@
+#pragma once
+// The one working band window of the program and the sweeps of the session: the window is made
+// when it is first shown and unloaded once closed; the sweeps stay for the next one.
+//
+// The main window holds one of these and calls show() from its context menu, setLanguage() when
+// its language changes, and unload() when it closes, which ends any nec2c still running.
+
+#include "discone.h"
+#include "language.h"
+#include "sweepcache.h"
+
+#include <QtGlobal>
+
+#include <memory>
+
+namespace simulation {
+
+class SimulationWindow;
+
+class SimulationReference final
+{
+public:
+    SimulationReference();
+    ~SimulationReference();
+    Q_DISABLE_COPY_MOVE(SimulationReference)
+
+    // Shows the window, modeless and without owner, for a design in a language: loads it if it is
+    // not loaded, and in any case brings it to the front with that design's sweep.
+    void show(const calc::Design &design, lang::Language language);
+
+    // Speaks the language in the window, if it is loaded.
+    void setLanguage(lang::Language language);
+
+    // Closes and destroys the window, if it is loaded, ending the sweep under way.
+    void unload();
+
+    // The window when it is loaded, for the tests.
+    SimulationWindow *window() const { return m_window.get(); }
+
+private:
+    void unloadIfClosed();
+
+    SweepCache m_cache;
+    std::unique_ptr<SimulationWindow> m_window;
+};
+
+} // namespace simulation

@@ -1,0 +1,207 @@
+#include "simulationwindow.h"
+
+#include "simulationtexts.h"
+#include "sweepcache.h"
+#include "sweepreport.h"
+#include "swrplot.h"
+#include "utf8.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace simulation {
+
+SimulationWindow::SimulationWindow(SweepCache &cache, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_cache(cache)
+    , m_runner(new SweepRunner(this))
+    , m_plot(new SwrPlot(this))
+    , m_bands(new QLabel(this))
+    , m_assumptions(new QLabel(this))
+    , m_message(new QLabel(this))
+    , m_progress(new QProgressBar(this))
+    , m_cancel(new QPushButton(this))
+    , m_exportCsv(new QPushButton(this))
+    , m_exportNec(new QPushButton(this))
+{
+    m_bands->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_assumptions->setWordWrap(true);
+    m_message->setWordWrap(true);
+    m_progress->setTextVisible(true);
+
+    auto *const buttons = new QHBoxLayout;
+    buttons->addWidget(m_progress, 1);
+    buttons->addWidget(m_cancel);
+    buttons->addStretch();
+    buttons->addWidget(m_exportCsv);
+    buttons->addWidget(m_exportNec);
+    auto *const layout = new QVBoxLayout(this);
+    layout->addWidget(m_plot, 1);
+    layout->addWidget(m_bands);
+    layout->addWidget(m_assumptions);
+    layout->addWidget(m_message);
+    layout->addLayout(buttons);
+
+    connect(m_runner, &SweepRunner::progressed, m_progress, &QProgressBar::setValue);
+    connect(m_runner, &SweepRunner::finished, this, &SimulationWindow::finish);
+    connect(m_runner, &SweepRunner::failed, this, [this](SweepFault fault, double frequency) {
+        m_state = State::Failed;
+        m_fault = fault;
+        m_faultFrequency = frequency;
+        retranslate();
+    });
+    connect(m_cancel, &QPushButton::clicked, this, &SimulationWindow::cancel);
+    connect(m_exportCsv, &QPushButton::clicked, this, [this] { chooseFile(true); });
+    connect(m_exportNec, &QPushButton::clicked, this, [this] { chooseFile(false); });
+    retranslate();
+}
+
+void SimulationWindow::showDesign(const calc::Design &design)
+{
+    m_runner->cancel();
+    m_design = design;
+    m_sweep.clear();
+    m_unwritten.clear();
+    const calc::DisconeShape shape = calc::disconeShape(design);
+    if (!calc::isModelled(shape)) {
+        m_model = {};
+        m_state = State::NotModelled;
+        m_plot->setSweep({}, design.frequency);
+        retranslate();
+        return;
+    }
+    m_frequencies = calc::sweepFrequencies(design.frequency);
+    m_model = calc::wireModel(shape, m_frequencies.back());
+    m_progress->setRange(0, static_cast<int>(m_frequencies.size()));
+    if (const auto *const cached = m_cache.find(design.frequency)) {
+        finish(*cached);
+        return;
+    }
+    m_state = State::Running;
+    m_progress->setValue(0);
+    m_plot->setSweep({}, design.frequency);
+    retranslate();
+    m_runner->start(m_model, m_frequencies, design.frequency);
+}
+
+void SimulationWindow::setLanguage(lang::Language language)
+{
+    m_language = language;
+    retranslate();
+}
+
+void SimulationWindow::finish(const std::vector<calc::SweepPoint> &sweep)
+{
+    m_sweep = sweep;
+    m_cache.store(m_design.frequency, sweep);
+    m_state = State::Done;
+    m_progress->setValue(m_progress->maximum());
+    m_plot->setSweep(sweep, m_design.frequency);
+    retranslate();
+}
+
+void SimulationWindow::cancel()
+{
+    m_runner->cancel();
+    m_state = State::Cancelled;
+    retranslate();
+}
+
+bool SimulationWindow::exportCsv(const QString &path)
+{
+    const bool written = !m_sweep.empty() && saveFile(path, csvOf(m_sweep));
+    m_unwritten = written ? QString() : path;
+    retranslate();
+    return written;
+}
+
+bool SimulationWindow::exportNec(const QString &path)
+{
+    const std::string deck = calc::necDeck(m_model, m_frequencies, m_design.frequency);
+    const bool written =
+        !m_model.wires.empty() &&
+        saveFile(path, QByteArray(deck.data(), static_cast<qsizetype>(deck.size())));
+    m_unwritten = written ? QString() : path;
+    retranslate();
+    return written;
+}
+
+void SimulationWindow::chooseFile(bool csv)
+{
+    const lang::SimulationTexts &texts = lang::simulationTexts(m_language);
+    const QString name = QStringLiteral("discone-%1MHz.%2")
+                             .arg(QString::number(m_design.frequency, 'g', 6),
+                                  csv ? QStringLiteral("csv") : QStringLiteral("nec"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, utf8::toQString(csv ? texts.exportCsv : texts.exportNec), name,
+        utf8::toQString(csv ? texts.csvFilter : texts.necFilter));
+    if (path.isEmpty())
+        return;
+    if (csv)
+        exportCsv(path);
+    else
+        exportNec(path);
+}
+
+void SimulationWindow::closeEvent(QCloseEvent *event)
+{
+    m_runner->cancel();
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+// Applies the language to every text of the window, and the state of the sweep to the controls.
+void SimulationWindow::retranslate()
+{
+    const lang::SimulationTexts &texts = lang::simulationTexts(m_language);
+    const QLocale locale;
+    setWindowTitle(utf8::toQString(texts.title).arg(locale.toString(m_design.frequency, 'g', 6)));
+    m_plot->setLanguage(m_language);
+    m_cancel->setText(utf8::toQString(texts.cancel));
+    m_exportCsv->setText(utf8::toQString(texts.exportCsv));
+    m_exportNec->setText(utf8::toQString(texts.exportNec));
+    m_progress->setFormat(utf8::toQString(texts.progress));
+
+    m_assumptions->setText(m_model.wires.empty()
+                               ? QString()
+                               : utf8::toQString(texts.assumptions)
+                                     .arg(locale.toString(m_model.rods),
+                                          locale.toString(m_model.wireRadius * 10.0, 'f', 2)));
+    m_bands->setText(m_sweep.empty() ? QString()
+                                     : bandsLine(m_sweep, 2.0, m_language) + QLatin1Char('\n') +
+                                           bandsLine(m_sweep, 3.0, m_language));
+
+    QString message;
+    switch (m_state) {
+    case State::Cancelled:
+        message = utf8::toQString(texts.cancelled);
+        break;
+    case State::Failed:
+        message = faultMessage(m_fault, m_faultFrequency, m_runner->timeout(), m_language);
+        break;
+    case State::NotModelled:
+        message = utf8::toQString(texts.notModelled);
+        break;
+    case State::Idle:
+    case State::Running:
+    case State::Done:
+        break;
+    }
+    if (!m_unwritten.isEmpty())
+        message = utf8::toQString(texts.cannotWrite).arg(m_unwritten);
+    m_message->setText(message);
+    m_message->setVisible(!message.isEmpty());
+
+    m_progress->setVisible(m_state == State::Running);
+    m_cancel->setVisible(m_state == State::Running);
+    m_exportCsv->setEnabled(m_state == State::Done);
+    m_exportNec->setEnabled(!m_model.wires.empty());
+}
+
+} // namespace simulation

@@ -1,0 +1,81 @@
+#pragma once
+// The working band window: the SWR curve of the computed antenna as nec2c models it, its bands
+// within SWR 2 and 3, the model's assumptions, the sweep's progress with Cancel, and the export of
+// the sweep and of the model's deck.
+
+#include "discone.h"
+#include "language.h"
+#include "necdeck.h"
+#include "sweeprunner.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace simulation {
+
+class SweepCache;
+class SwrPlot;
+
+class SimulationWindow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The cache outlives the window: it holds the sweeps of the whole session.
+    explicit SimulationWindow(SweepCache &cache, QWidget *parent = nullptr);
+
+    // Shows the sweep of a design, from the cache or by starting nec2c; a sweep under way for
+    // another design is cancelled.
+    void showDesign(const calc::Design &design);
+    void setLanguage(lang::Language language);
+
+    SweepRunner &runner() { return *m_runner; }
+    const std::vector<calc::SweepPoint> &sweep() const { return m_sweep; }
+
+    // What the export buttons write once a file is chosen; false if it cannot be written.
+    bool exportCsv(const QString &path);
+    bool exportNec(const QString &path);
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum class State { Idle, Running, Done, Cancelled, Failed, NotModelled };
+
+    void retranslate();
+    void cancel();
+    void finish(const std::vector<calc::SweepPoint> &sweep);
+    void chooseFile(bool csv);
+
+    SweepCache &m_cache;
+    SweepRunner *m_runner = nullptr;
+    SwrPlot *m_plot = nullptr;
+    QLabel *m_bands = nullptr;
+    QLabel *m_assumptions = nullptr;
+    QLabel *m_message = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QPushButton *m_exportCsv = nullptr;
+    QPushButton *m_exportNec = nullptr;
+
+    lang::Language m_language = lang::Language::Italian;
+    calc::Design m_design;
+    calc::WireModel m_model;
+    std::vector<double> m_frequencies;
+    std::vector<calc::SweepPoint> m_sweep;
+    State m_state = State::Idle;
+    SweepFault m_fault = SweepFault::Missing;
+    double m_faultFrequency = 0.0;
+    QString m_unwritten; // the file an export could not write, if the last one failed
+};
+
+} // namespace simulation

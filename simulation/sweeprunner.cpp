@@ -1,0 +1,182 @@
+#include "sweeprunner.h"
+
+#include "necoutput.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+namespace simulation {
+namespace {
+
+// A killed child is gone at once; the wait only collects its exit status so it leaves no zombie.
+constexpr int kReapMs = 5000;
+
+QString outputPath(const QString &deck)
+{
+    return deck.chopped(4) + QStringLiteral(".out");
+}
+
+} // namespace
+
+SweepRunner::SweepRunner(QObject *parent)
+    : QObject(parent)
+    , m_parallel(std::max(1, QThread::idealThreadCount()))
+{}
+
+SweepRunner::~SweepRunner()
+{
+    endChildren();
+}
+
+void SweepRunner::setProgram(const QString &program)
+{
+    m_program = program;
+}
+
+void SweepRunner::setTimeout(std::chrono::milliseconds timeout)
+{
+    m_timeout = timeout;
+}
+
+void SweepRunner::start(const calc::WireModel &model, const std::vector<double> &frequencies,
+                        double lowestFrequency)
+{
+    cancel();
+    const int generation = m_generation;
+    const auto failLater = [this, generation](SweepFault fault, double frequency) {
+        QTimer::singleShot(0, this, [this, generation, fault, frequency] {
+            if (generation == m_generation)
+                fail(fault, frequency);
+        });
+    };
+    if (QStandardPaths::findExecutable(m_program).isEmpty() &&
+        !QFileInfo(m_program).isExecutable()) {
+        failLater(SweepFault::Missing, 0.0);
+        return;
+    }
+
+    m_directory = std::make_unique<QTemporaryDir>();
+    m_frequencies = frequencies;
+    m_points.assign(frequencies.size(), {});
+    m_next = 0;
+    m_done = 0;
+    for (std::size_t i = 0; i < frequencies.size(); ++i) {
+        const std::string deck =
+            calc::necDeck(model, std::span(&frequencies[i], 1), lowestFrequency);
+        QFile file(deckPath(i));
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(deck.data(), static_cast<qint64>(deck.size())) !=
+                static_cast<qint64>(deck.size())) {
+            failLater(SweepFault::Crashed, frequencies[i]);
+            return;
+        }
+    }
+    for (int i = 0; i < m_parallel; ++i)
+        startNext();
+}
+
+void SweepRunner::cancel()
+{
+    ++m_generation;
+    endChildren();
+    m_directory.reset();
+}
+
+QList<qint64> SweepRunner::processIds() const
+{
+    QList<qint64> ids;
+    for (const QProcess *child : m_children)
+        if (child->processId() > 0)
+            ids.append(child->processId());
+    return ids;
+}
+
+void SweepRunner::startNext()
+{
+    if (m_next >= m_frequencies.size())
+        return;
+    const std::size_t index = m_next++;
+    const double frequency = m_frequencies[index];
+
+    auto *const child = new QProcess(this);
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->setStandardOutputFile(QProcess::nullDevice());
+    m_children.append(child);
+    connect(child, &QProcess::finished, this, [this, child, index] { childEnded(child, index); });
+    connect(child, &QProcess::errorOccurred, this,
+            [this, child, frequency](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart && m_children.contains(child))
+                    fail(SweepFault::Missing, frequency);
+            });
+    auto *const bound = new QTimer(child);
+    bound->setSingleShot(true);
+    connect(bound, &QTimer::timeout, this, [this, child, frequency] {
+        if (m_children.contains(child))
+            fail(SweepFault::TimedOut, frequency);
+    });
+    bound->start(m_timeout);
+    const QString deck = deckPath(index);
+    child->start(m_program, {QStringLiteral("-i"), deck, QStringLiteral("-o"), outputPath(deck)});
+}
+
+void SweepRunner::childEnded(QProcess *child, std::size_t index)
+{
+    if (!m_children.removeOne(child))
+        return;
+    child->deleteLater();
+    const double frequency = m_frequencies[index];
+    if (child->exitStatus() != QProcess::NormalExit || child->exitCode() != 0) {
+        fail(SweepFault::Crashed, frequency);
+        return;
+    }
+    QFile file(outputPath(deckPath(index)));
+    const QByteArray output = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const auto points = calc::readNecOutput(std::string_view(output.constData(), output.size()));
+    if (!points || points->size() != 1) {
+        fail(SweepFault::Unreadable, frequency);
+        return;
+    }
+    m_points[index] = {frequency, points->front().impedance};
+    ++m_done;
+    emit progressed(m_done, static_cast<int>(m_frequencies.size()));
+    if (m_done == static_cast<int>(m_frequencies.size())) {
+        m_directory.reset();
+        emit finished(m_points);
+        return;
+    }
+    startNext();
+}
+
+void SweepRunner::fail(SweepFault fault, double frequency)
+{
+    ++m_generation;
+    endChildren();
+    m_directory.reset();
+    emit failed(fault, frequency);
+}
+
+void SweepRunner::endChildren()
+{
+    const QList<QProcess *> children = std::exchange(m_children, {});
+    for (QProcess *const child : children) {
+        child->disconnect(this);
+        child->kill();
+        child->waitForFinished(kReapMs);
+        child->deleteLater();
+    }
+}
+
+QString SweepRunner::deckPath(std::size_t index) const
+{
+    return m_directory->filePath(QStringLiteral("f%1.nec").arg(index, 2, 10, QLatin1Char('0')));
+}
+
+} // namespace simulation

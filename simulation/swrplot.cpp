@@ -1,0 +1,206 @@
+#include "swrplot.h"
+
+#include "simulationtexts.h"
+#include "utf8.h"
+
+#include <QHelpEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace simulation {
+namespace {
+
+constexpr double kSwrTop = 10.0;
+constexpr QMarginsF kMargins{56.0, 14.0, 18.0, 44.0};
+// Grid lines at every step of a decade, numbers at the steps that leave room for them.
+constexpr std::array<double, 9> kGridMantissas{1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0};
+constexpr std::array<double, 6> kLabelMantissas{1.0, 2.0, 3.0, 4.0, 5.0, 7.0};
+constexpr std::array<double, 6> kSwrTicks{1.0, 2.0, 3.0, 5.0, 7.0, 10.0};
+
+struct Shade {
+    double limit;
+    QColor colour;
+};
+const std::array<Shade, 2> kShades{
+    {{3.0, QColor(120, 200, 120, 70)}, {2.0, QColor(60, 160, 60, 90)}}};
+const QColor kGrid(210, 210, 210);
+const QColor kCurve(20, 60, 170);
+const QColor kLowest(200, 60, 30);
+
+} // namespace
+
+SwrPlot::SwrPlot(QWidget *parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+    setMinimumSize(420, 260);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void SwrPlot::setSweep(std::vector<calc::SweepPoint> sweep, double lowestFrequency)
+{
+    m_sweep = std::move(sweep);
+    m_lowest = lowestFrequency;
+    update();
+}
+
+void SwrPlot::setLanguage(lang::Language language)
+{
+    m_language = language;
+    update();
+}
+
+QSize SwrPlot::sizeHint() const
+{
+    return {640, 360};
+}
+
+QRectF SwrPlot::plotArea() const
+{
+    return QRectF(rect()).marginsRemoved(kMargins);
+}
+
+double SwrPlot::xOf(double frequency) const
+{
+    const QRectF area = plotArea();
+    const double first = std::log(m_sweep.front().frequency);
+    const double last = std::log(m_sweep.back().frequency);
+    return area.left() + (std::log(frequency) - first) / (last - first) * area.width();
+}
+
+double SwrPlot::yOf(double swr) const
+{
+    const QRectF area = plotArea();
+    const double clipped = std::clamp(swr, 1.0, kSwrTop);
+    return area.bottom() - (clipped - 1.0) / (kSwrTop - 1.0) * area.height();
+}
+
+QString SwrPlot::tipAt(QPoint position) const
+{
+    if (m_sweep.size() < 2 || !plotArea().contains(position))
+        return {};
+    const auto nearest = std::min_element(m_sweep.begin(), m_sweep.end(),
+                                          [this, position](const auto &a, const auto &b) {
+                                              return std::abs(xOf(a.frequency) - position.x()) <
+                                                     std::abs(xOf(b.frequency) - position.x());
+                                          });
+    const lang::SimulationTexts &texts = lang::simulationTexts(m_language);
+    const QLocale locale;
+    const double reactance = nearest->impedance.imag();
+    return utf8::toQString(texts.pointTip)
+        .arg(locale.toString(nearest->frequency, 'f', 1),
+             locale.toString(nearest->impedance.real(), 'f', 1),
+             reactance < 0.0 ? QStringLiteral("\u2212") : QStringLiteral("+"),
+             locale.toString(std::abs(reactance), 'f', 1), utf8::toQString(texts.swrName),
+             locale.toString(calc::standingWaveRatio(nearest->impedance), 'f', 2));
+}
+
+bool SwrPlot::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *const help = static_cast<QHelpEvent *>(event);
+        const QString tip = tipAt(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void SwrPlot::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRectF area = plotArea();
+    const lang::SimulationTexts &texts = lang::simulationTexts(m_language);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QFontMetrics metrics(font());
+
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawRect(area);
+    if (m_sweep.size() < 2)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    for (const Shade &shade : kShades)
+        for (const calc::Band &band : calc::bandsWithin(m_sweep, shade.limit))
+            painter.fillRect(
+                QRectF(QPointF(xOf(band.low), area.top()), QPointF(xOf(band.high), area.bottom())),
+                shade.colour);
+
+    // Frequency grid at each step of a decade, SWR grid at the usual limits.
+    const double first = m_sweep.front().frequency;
+    const double last = m_sweep.back().frequency;
+    for (double decade = std::pow(10.0, std::floor(std::log10(first))); decade <= last;
+         decade *= 10.0) {
+        for (const double mantissa : kGridMantissas) {
+            const double frequency = decade * mantissa;
+            if (frequency < first || frequency > last)
+                continue;
+            const double x = xOf(frequency);
+            painter.setPen(kGrid);
+            painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+            if (std::find(kLabelMantissas.begin(), kLabelMantissas.end(), mantissa) ==
+                kLabelMantissas.end())
+                continue;
+            painter.setPen(palette().color(QPalette::Text));
+            const QString label = locale.toString(frequency, 'g', 6);
+            painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2.0,
+                                     area.bottom() + metrics.ascent() + 4),
+                             label);
+        }
+    }
+    for (const double swr : kSwrTicks) {
+        const double y = yOf(swr);
+        painter.setPen(kGrid);
+        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        painter.setPen(palette().color(QPalette::Text));
+        const QString label = locale.toString(swr, 'f', 0);
+        painter.drawText(QPointF(area.left() - metrics.horizontalAdvance(label) - 6,
+                                 y + metrics.ascent() / 2.0 - 1),
+                         label);
+    }
+    const QString axis = utf8::toQString(texts.frequencyAxis);
+    painter.drawText(QPointF(area.center().x() - metrics.horizontalAdvance(axis) / 2.0,
+                             height() - metrics.descent() - 2),
+                     axis);
+    painter.save();
+    painter.translate(metrics.height(), area.center().y());
+    painter.rotate(-90);
+    const QString swrName = utf8::toQString(texts.swrName);
+    painter.drawText(QPointF(-metrics.horizontalAdvance(swrName) / 2.0, 0), swrName);
+    painter.restore();
+
+    painter.save();
+    QPen lowestPen(kLowest, 1.5, Qt::DashLine);
+    painter.setPen(lowestPen);
+    const double lowestX = xOf(m_lowest);
+    painter.drawLine(QPointF(lowestX, area.top()), QPointF(lowestX, area.bottom()));
+    painter.drawText(QPointF(lowestX + 4, area.top() + metrics.ascent() + 2),
+                     utf8::toQString(texts.lowestMark) + QLatin1Char(' ') +
+                         locale.toString(m_lowest, 'g', 6) + QStringLiteral(" MHz"));
+    painter.restore();
+
+    QPainterPath curve;
+    for (const calc::SweepPoint &point : m_sweep) {
+        const QPointF at(xOf(point.frequency), yOf(calc::standingWaveRatio(point.impedance)));
+        if (curve.elementCount() == 0)
+            curve.moveTo(at);
+        else
+            curve.lineTo(at);
+    }
+    painter.setClipRect(area);
+    painter.setPen(QPen(kCurve, 2.0));
+    painter.drawPath(curve);
+}
+
+} // namespace simulation

@@ -1,0 +1,46 @@
+#pragma once
+// The SWR curve of a sweep over a logarithmic frequency axis, SWR 1 to 10, with the lowest
+// frequency marked, the bands within SWR 2 and 3 shaded and the impedance in a tooltip.
+//
+// Drawn with QPainter rather than Qt Charts: one curve and two shadings do not need a chart
+// library, and Qt Charts would add a heavy package to install and slow the program's start-up.
+
+#include "language.h"
+#include "swr.h"
+
+#include <QWidget>
+
+#include <vector>
+
+namespace simulation {
+
+class SwrPlot final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SwrPlot(QWidget *parent = nullptr);
+
+    void setSweep(std::vector<calc::SweepPoint> sweep, double lowestFrequency);
+    void setLanguage(lang::Language language);
+
+    // The tooltip text for the point of the curve nearest to a position, if the curve is drawn.
+    QString tipAt(QPoint position) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    QRectF plotArea() const;
+    double xOf(double frequency) const;
+    double yOf(double swr) const;
+
+    std::vector<calc::SweepPoint> m_sweep;
+    double m_lowest = 0.0;
+    lang::Language m_language = lang::Language::Italian;
+};
+
+} // namespace simulation

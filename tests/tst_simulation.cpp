@@ -1,0 +1,421 @@
+// The working band: the model validated through nec2c against a published design, the child
+// processes (faults, cancel, no process left, the GUI thread free), the window and the CSV.
+
+#include "commandlinesweep.h"
+#include "discone.h"
+#include "necdeck.h"
+#include "necoutput.h"
+#include "simulationreference.h"
+#include "simulationwindow.h"
+#include "sweepreport.h"
+#include "sweeprunner.h"
+#include "swrplot.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QProcess>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+
+#include <chrono>
+#include <cmath>
+#include <numbers>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kSweepMs = 240000;
+
+calc::Design design433()
+{
+    return std::get<calc::Design>(calc::design("433", calc::NumberSymbols{".", "-", "+"}));
+}
+
+// A stand-in for nec2c, called as nec2c is (-i DECK -o OUTPUT): it answers the deck's frequency
+// with 25 + f/10 Ω, so the SWR rises from 1.2 to 9.2 over the 433 MHz sweep.
+constexpr char kFakeNec[] = R"(#!/bin/sh
+%1
+f=$(awk '$1 == "FR" { print $6 }' "$2" 2>/dev/null)
+awk -v f="$f" 'BEGIN {
+    printf "  FREQUENCY : %.4E MHz\n  ANTENNA INPUT PARAMETERS\n  TAG\n  No:\n", f
+    printf "  1 1 1.0E+00 0.0E+00 0.0E+00 0.0E+00 %.4E 0.0000E+00 0 0 0\n", 25 + f / 10
+    printf "  TOTAL RUN TIME: 1 msec\n" }' > "$4" 2>/dev/null
+)";
+
+class FakeNec final
+{
+public:
+    // A script named nec2c that runs the commands given first; the fake answer follows unless
+    // they end it.
+    explicit FakeNec(const char *before = "")
+    {
+        QFile file(path());
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(QString::fromLatin1(kFakeNec).arg(QLatin1String(before)).toLatin1()) < 0)
+            qFatal("cannot write the fake nec2c");
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+
+    QString path() const { return m_directory.filePath(QStringLiteral("nec2c")); }
+    QString directory() const { return m_directory.path(); }
+
+private:
+    QTemporaryDir m_directory;
+};
+
+bool processGone(qint64 id)
+{
+    // A zombie would still have its entry.
+    return !QFile::exists(QStringLiteral("/proc/%1").arg(id));
+}
+
+bool hasNec2c()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty();
+}
+
+QList<QByteArray> csvRows(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().split('\n');
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(simulation::SweepFault)
+
+class TestSimulation final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void classicProportionsHoldSwr3OverADecade();
+    void deckPassesNec2cChecks();
+    void faultsAreReported_data();
+    void faultsAreReported();
+    void cancelEndsEveryChild();
+    void guiThreadStaysFree();
+    void windowShowsBandsInItsLanguage();
+    void csvMatchesTheWindowAndTheCommandLine();
+    void referenceKeepsOneWindowAndTheSweeps();
+};
+
+void TestSimulation::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+// The classic proportions (A. G. Kandoian, "Three new antenna types and their applications",
+// Proc. IRE 34, 1946; J. J. Nail, "Designing discone antennas", Electronics, Aug. 1953; the ARRL
+// Antenna Book): cone slant and base diameter a quarter wave at the lowest frequency, so a
+// half-angle of 30°; disc 0.7 of the cone's base diameter; a small top, spaced 0.3 of its
+// diameter from the disc. Such a discone is published to keep the SWR under about 3 from just
+// above its lowest frequency up to ten times it, and below it to rise fast.
+void TestSimulation::classicProportionsHoldSwr3OverADecade()
+{
+    if (!hasNec2c())
+        QSKIP("nec2c is not installed; the Debian package nec2c provides it");
+    constexpr double lowest = 100.0;
+    constexpr double quarterWave = 299.792458 / lowest / 4.0 * 100.0; // cm
+    constexpr double top = 6.0;                                       // cm, 0.02 wavelength
+    const calc::DisconeShape classic{.discRadius = 0.7 * quarterWave / 2.0,
+                                     .coneBaseRadius = quarterWave / 2.0,
+                                     .coneHalfAngle = std::numbers::pi / 6.0,
+                                     .topRadius = top / 2.0,
+                                     .gap = 0.3 * top};
+    const std::vector<double> frequencies = calc::sweepFrequencies(lowest);
+
+    simulation::SweepRunner runner;
+    QSignalSpy finished(&runner, &simulation::SweepRunner::finished);
+    QSignalSpy failed(&runner, &simulation::SweepRunner::failed);
+    runner.start(calc::wireModel(classic, frequencies.back()), frequencies, lowest);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() || !failed.isEmpty(), kSweepMs);
+    QCOMPARE(failed.size(), 0);
+    const auto sweep = finished.front().front().value<std::vector<calc::SweepPoint>>();
+
+    QVERIFY(calc::standingWaveRatio(sweep.front().impedance) > 5.0);
+    const std::vector<calc::Band> bands = calc::bandsWithin(sweep, 3.0);
+    QCOMPARE(bands.size(), std::size_t{1});
+    QVERIFY2(bands.front().low > lowest && bands.front().low < 1.1 * lowest,
+             qPrintable(QString::number(bands.front().low)));
+    QCOMPARE(bands.front().high, 10.0 * lowest);
+}
+
+// nec2c checks the geometry as it reads it and stops with an error for a bad one; the deck of a
+// design passes and answers with its input impedance.
+void TestSimulation::deckPassesNec2cChecks()
+{
+    if (!hasNec2c())
+        QSKIP("nec2c is not installed; the Debian package nec2c provides it");
+    const calc::Design design = design433();
+    const std::vector<double> frequencies = calc::sweepFrequencies(design.frequency);
+    const calc::WireModel model = calc::wireModel(calc::disconeShape(design), frequencies.back());
+    QTemporaryDir directory;
+    QFile deck(directory.filePath(QStringLiteral("433.nec")));
+    QVERIFY(deck.open(QIODevice::WriteOnly));
+    deck.write(QByteArray::fromStdString(
+        calc::necDeck(model, std::span(&frequencies.back(), 1), design.frequency)));
+    deck.close();
+
+    QProcess nec;
+    nec.start(QStringLiteral("nec2c"), {QStringLiteral("-i"), deck.fileName(), QStringLiteral("-o"),
+                                        directory.filePath(QStringLiteral("433.out"))});
+    QVERIFY(nec.waitForFinished(kSweepMs));
+    QCOMPARE(nec.exitCode(), 0);
+    QFile output(directory.filePath(QStringLiteral("433.out")));
+    QVERIFY(output.open(QIODevice::ReadOnly));
+    const QByteArray text = output.readAll();
+    QVERIFY(!text.contains("ERROR"));
+    QVERIFY(!text.contains("WARNING"));
+    QVERIFY(text.contains("TOTAL SEGMENTS USED"));
+    const auto points = calc::readNecOutput(std::string_view(text.constData(), text.size()));
+    QVERIFY(points && points->size() == 1);
+    QVERIFY(points->front().impedance.real() > 0.0);
+}
+
+void TestSimulation::faultsAreReported_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<simulation::SweepFault>("fault");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing") << QByteArray() << false << simulation::SweepFault::Missing
+                             << QStringLiteral("the nec2c package installs it");
+    QTest::newRow("crashing") << QByteArray("kill -SEGV $$") << true
+                              << simulation::SweepFault::Crashed
+                              << QStringLiteral("nec2c stopped abnormally at ");
+    QTest::newRow("failing") << QByteArray("exit 3") << true << simulation::SweepFault::Crashed
+                             << QStringLiteral("stopped abnormally");
+    QTest::newRow("hanging") << QByteArray("exec sleep 60") << true
+                             << simulation::SweepFault::TimedOut
+                             << QStringLiteral("did not finish within 0.3 s at ");
+    QTest::newRow("writing nonsense")
+        << QByteArray("echo nonsense > \"$4\"; exit 0") << true
+        << simulation::SweepFault::Unreadable << QStringLiteral("cannot be read");
+}
+
+// Each fault ends the sweep with its own message and leaves no child behind.
+void TestSimulation::faultsAreReported()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, installed);
+    QFETCH(simulation::SweepFault, fault);
+    QFETCH(QString, message);
+
+    const FakeNec fake(before.constData());
+    simulation::SweepRunner runner;
+    runner.setProgram(installed ? fake.path() : fake.directory() + QStringLiteral("/absent"));
+    runner.setTimeout(300ms);
+    QSignalSpy failed(&runner, &simulation::SweepRunner::failed);
+    const calc::Design design = design433();
+    const std::vector<double> frequencies = calc::sweepFrequencies(design.frequency);
+    runner.start(calc::wireModel(calc::disconeShape(design), frequencies.back()), frequencies,
+                 design.frequency);
+    QCOMPARE(failed.size(), 0); // never from within start()
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
+    QCOMPARE(failed.front().at(0).value<simulation::SweepFault>(), fault);
+    QVERIFY(!runner.isRunning());
+    const double at = failed.front().at(1).toDouble();
+    QVERIFY(fault == simulation::SweepFault::Missing ||
+            std::find(frequencies.begin(), frequencies.end(), at) != frequencies.end());
+
+    const QString text = simulation::faultMessage(fault, failed.front().at(1).toDouble(),
+                                                  runner.timeout(), lang::Language::English);
+    QVERIFY2(text.contains(message), qPrintable(text));
+    const QString italian = simulation::faultMessage(fault, failed.front().at(1).toDouble(),
+                                                     runner.timeout(), lang::Language::Italian);
+    QVERIFY(italian != text);
+}
+
+void TestSimulation::cancelEndsEveryChild()
+{
+    const FakeNec fake("exec sleep 60");
+    simulation::SweepRunner runner;
+    runner.setProgram(fake.path());
+    QSignalSpy finished(&runner, &simulation::SweepRunner::finished);
+    QSignalSpy failed(&runner, &simulation::SweepRunner::failed);
+    const calc::Design design = design433();
+    const std::vector<double> frequencies = calc::sweepFrequencies(design.frequency);
+    runner.start(calc::wireModel(calc::disconeShape(design), frequencies.back()), frequencies,
+                 design.frequency);
+    QTRY_VERIFY(!runner.processIds().isEmpty() &&
+                runner.processIds().size() == std::max(1, QThread::idealThreadCount()));
+    const QList<qint64> children = runner.processIds();
+
+    runner.cancel();
+    QVERIFY(!runner.isRunning());
+    for (const qint64 child : children)
+        QVERIFY2(processGone(child), qPrintable(QString::number(child)));
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(failed.size(), 0);
+}
+
+// start() returns at once and the event loop runs between the children's answers.
+void TestSimulation::guiThreadStaysFree()
+{
+    const FakeNec fake("sleep 0.05");
+    simulation::SweepRunner runner;
+    runner.setProgram(fake.path());
+    int ticks = 0;
+    QList<int> ticksAtProgress;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    connect(&runner, &simulation::SweepRunner::progressed, this,
+            [&] { ticksAtProgress.append(ticks); });
+    QSignalSpy finished(&runner, &simulation::SweepRunner::finished);
+    ticker.start(0);
+    const calc::Design design = design433();
+    const std::vector<double> frequencies = calc::sweepFrequencies(design.frequency);
+    runner.start(calc::wireModel(calc::disconeShape(design), frequencies.back()), frequencies,
+                 design.frequency);
+    QVERIFY(runner.isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+
+    QCOMPARE(ticksAtProgress.size(), static_cast<qsizetype>(frequencies.size()));
+    QVERIFY(ticksAtProgress.front() > 0);
+    QVERIFY(ticksAtProgress.back() > ticksAtProgress.front());
+}
+
+void TestSimulation::windowShowsBandsInItsLanguage()
+{
+    const FakeNec fake;
+    simulation::SweepCache cache;
+    simulation::SimulationWindow window(cache);
+    window.runner().setProgram(fake.path());
+    window.setLanguage(lang::Language::English);
+    window.showDesign(design433());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *const progress = window.findChild<QProgressBar *>();
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->maximum(), 40);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.sweep().empty(), 60000);
+    QVERIFY(!progress->isVisible());
+
+    // 25 + f/10 Ω is within SWR 2 up to 750 MHz and within 3 up to 1250 MHz; interpolated
+    // between the sweep's frequencies on a logarithmic scale, the edges come a little lower.
+    const auto labelShowing = [&window](const QString &text) {
+        for (const QLabel *label : window.findChildren<QLabel *>())
+            if (label->isVisible() && label->text().contains(text))
+                return true;
+        return false;
+    };
+    QVERIFY(labelShowing(QStringLiteral("SWR \u2264 2: 346.4\u2013749.9 MHz")));
+    QVERIFY(labelShowing(QStringLiteral("SWR \u2264 3: 346.4\u20131249.6 MHz")));
+    QVERIFY(labelShowing(QStringLiteral("free space: 16 rods")));
+    QVERIFY(window.windowTitle().contains(QStringLiteral("433 MHz")));
+    const auto *const plot = window.findChild<simulation::SwrPlot *>();
+    const QString tip = plot->tipAt(QPoint(plot->width() / 2, plot->height() / 2));
+    QVERIFY2(tip.contains(QStringLiteral("Z = ")) && tip.contains(QStringLiteral("\u03A9")) &&
+                 tip.contains(QStringLiteral("SWR ")),
+             qPrintable(tip));
+    QCOMPARE(plot->tipAt(QPoint(1, 1)), QString());
+
+    window.setLanguage(lang::Language::Italian);
+    QVERIFY(labelShowing(QStringLiteral("ROS \u2264 2: 346.4\u2013749.9 MHz")));
+    QVERIFY(labelShowing(QStringLiteral("spazio libero")));
+    QVERIFY(window.windowTitle().startsWith(QStringLiteral("Banda di lavoro")));
+}
+
+// The window's export and the command line write the same file, row for row the window's sweep.
+void TestSimulation::csvMatchesTheWindowAndTheCommandLine()
+{
+    const FakeNec fake;
+    simulation::SweepCache cache;
+    simulation::SimulationWindow window(cache);
+    window.runner().setProgram(fake.path());
+    window.showDesign(design433());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.sweep().empty(), 60000);
+    QTemporaryDir directory;
+    const QString fromWindow = directory.filePath(QStringLiteral("window.csv"));
+    QVERIFY(window.exportCsv(fromWindow));
+
+    const QList<QByteArray> rows = csvRows(fromWindow);
+    QCOMPARE(rows.front(), QByteArray("frequency_mhz,resistance_ohm,reactance_ohm,swr"));
+    QCOMPARE(rows.size(), static_cast<qsizetype>(window.sweep().size()) + 2); // and the last \n
+    for (std::size_t i = 0; i < window.sweep().size(); ++i) {
+        const QList<QByteArray> fields = rows.at(static_cast<qsizetype>(i) + 1).split(',');
+        const calc::SweepPoint &point = window.sweep()[i];
+        QCOMPARE(fields.size(), 4);
+        QVERIFY(std::abs(fields[0].toDouble() - point.frequency) < 1e-4);
+        QVERIFY(std::abs(fields[1].toDouble() - point.impedance.real()) < 1e-4);
+        QVERIFY(std::abs(fields[2].toDouble() - point.impedance.imag()) < 1e-4);
+        QVERIFY(std::abs(fields[3].toDouble() - calc::standingWaveRatio(point.impedance)) < 1e-4);
+    }
+
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", fake.directory().toLocal8Bit() + ':' + path);
+    const QString fromCommandLine = directory.filePath(QStringLiteral("command.csv"));
+    QString out, errors;
+    QTextStream outStream(&out), errorStream(&errors);
+    const int status = simulation::sweepToCsv(design433(), fromCommandLine, lang::Language::English,
+                                              outStream, errorStream);
+    qputenv("PATH", path);
+    QCOMPARE(status, 0);
+    QCOMPARE(errors, QString());
+    QCOMPARE(out, QStringLiteral("SWR \u2264 2: 346.4\u2013749.9 MHz\n"
+                                 "SWR \u2264 3: 346.4\u20131249.6 MHz\n"));
+    QCOMPARE(csvRows(fromCommandLine), rows);
+
+    const QString deck = directory.filePath(QStringLiteral("model.nec"));
+    QVERIFY(window.exportNec(deck));
+    QFile necFile(deck);
+    QVERIFY(necFile.open(QIODevice::ReadOnly));
+    const QByteArray nec = necFile.readAll();
+    QVERIFY(nec.startsWith("CM ") && nec.contains("\nFR 1 40 0 0 346.4 ") && nec.endsWith("EN\n"));
+
+    QVERIFY(!window.exportCsv(directory.filePath(QStringLiteral("no/such/folder/x.csv"))));
+    QCOMPARE(simulation::sweepToCsv(design433(), directory.filePath(QStringLiteral("n/x.csv")),
+                                    lang::Language::English, outStream, errorStream),
+             1);
+}
+
+// One window at a time; a sweep made once is shown again without running nec2c; unloading ends
+// the children.
+void TestSimulation::referenceKeepsOneWindowAndTheSweeps()
+{
+    const FakeNec fake;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", fake.directory().toLocal8Bit() + ':' + path);
+    simulation::SimulationReference reference;
+    reference.show(design433(), lang::Language::English);
+    simulation::SimulationWindow *const window = reference.window();
+    QVERIFY(window && window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->sweep().empty(), 60000);
+
+    calc::Design other = design433();
+    other.frequency = 434.0; // a new sweep, then the first one again from the cache
+    reference.show(other, lang::Language::English);
+    QCOMPARE(reference.window(), window);
+    QVERIFY(window->runner().isRunning());
+    QTRY_VERIFY(!window->runner().processIds().isEmpty());
+    const QList<qint64> children = window->runner().processIds();
+    reference.show(design433(), lang::Language::Italian);
+    QVERIFY(!window->runner().isRunning());
+    QVERIFY(!window->sweep().empty());
+    QVERIFY(window->windowTitle().startsWith(QStringLiteral("Banda di lavoro")));
+
+    reference.show(other, lang::Language::Italian);
+    QTRY_VERIFY(!window->runner().processIds().isEmpty());
+    const QList<qint64> running = window->runner().processIds();
+    reference.unload();
+    qputenv("PATH", path);
+    QVERIFY(!reference.window());
+    for (const qint64 child : children + running)
+        QVERIFY(processGone(child));
+}
+
+QTEST_MAIN(TestSimulation)
+#include "tst_simulation.moc"
