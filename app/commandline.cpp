@@ -1,19 +1,26 @@
 #include "commandline.h"
 
+#include "commandlinesweep.h"
 #include "commandlinetexts.h"
 #include "discone.h"
 #include "identity.h"
 #include "localenumbers.h"
 #include "messages.h"
+#include "templatewriter.h"
 #include "utf8.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <array>
 #include <optional>
+#include <variant>
+#include <vector>
 
 namespace commandline {
 namespace {
@@ -31,15 +38,21 @@ public:
                     text(texts.frequencyValue))
         , language({QStringLiteral("l"), QStringLiteral("language")}, text(texts.languageOption),
                    text(texts.languageValue))
+        , cuttingTemplate({QStringLiteral("t"), QStringLiteral("template")},
+                          text(texts.templateOption), text(texts.templateValue))
+        , paper({QStringLiteral("p"), QStringLiteral("paper")}, text(texts.paperOption),
+                text(texts.paperValue))
+        , sweep({QStringLiteral("s"), QStringLiteral("sweep")}, text(texts.sweepOption),
+                text(texts.sweepValue))
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const QCommandLineOption *const option : all())
             parser.addOption(*option);
     }
 
-    std::array<const QCommandLineOption *, 4> all() const
+    std::array<const QCommandLineOption *, 7> all() const
     {
-        return {&help, &version, &frequency, &language};
+        return {&help, &version, &frequency, &language, &cuttingTemplate, &paper, &sweep};
     }
 
     static QString text(std::string_view text) { return utf8::toQString(text); }
@@ -98,6 +111,18 @@ public:
     const QCommandLineOption version;
     const QCommandLineOption frequency;
     const QCommandLineOption language;
+    const QCommandLineOption cuttingTemplate;
+    const QCommandLineOption paper;
+    const QCommandLineOption sweep;
+};
+
+// The files asked for besides the dimensions, written once the options have all been read.
+struct Files {
+    calc::Design design;
+    lang::Language language = lang::Language::Italian;
+    QString cuttingTemplate;
+    std::optional<cutting::Paper> paper;
+    QString sweep;
 };
 
 QTextStream &out()
@@ -132,27 +157,26 @@ std::optional<lang::Language> requestedLanguage(const QStringList &arguments, QS
     return language;
 }
 
-int printDimensions(const QString &frequencyText, lang::Language language,
-                    const lang::CommandLineTexts &texts)
+std::optional<cutting::Paper> paperNamed(const QString &name)
 {
-    const QLocale locale;
-    const calc::DesignOutcome outcome =
-        calc::design(frequencyText.toStdString(), numberSymbols(locale));
-    if (const auto *const error = std::get_if<calc::Error>(&outcome))
-        return fail(lang::errorMessage(*error, frequencyText, language));
-    const calc::Captions captions =
-        calc::captions(std::get<calc::Design>(outcome), numberSymbols(locale));
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        out() << utf8::toQString(texts.dimensionNames[i]) << ": "
-              << QString::fromStdString(captions[i]) << Qt::endl;
-    return kDone;
+    if (name == QLatin1String("a4"))
+        return cutting::Paper::A4;
+    if (name == QLatin1String("letter"))
+        return cutting::Paper::Letter;
+    return std::nullopt;
 }
 
-} // namespace
-
-int run(int argc, char *argv[])
+bool isTemplateFile(const QString &path)
 {
-    // Printing needs no window system, so no display is needed either.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("pdf") || suffix == QLatin1String("svg");
+}
+
+// Reads the options under a bare QCoreApplication, so that help, version and the dimensions
+// need no window system, and answers them. Gives the exit status when that is all there is to
+// do, or the files still to write.
+std::variant<int, Files> answer(int argc, char *argv[])
+{
     const QCoreApplication application(argc, argv);
     identity::describeApplication();
 
@@ -163,6 +187,9 @@ int run(int argc, char *argv[])
     const lang::CommandLineTexts &texts = lang::commandLineTexts(language);
     Options options(texts);
     QCommandLineParser &parser = options.parser;
+    const auto needs = [&texts](const QString &option, const QString &needed) {
+        return fail(Options::text(texts.needsOption).arg(option, needed));
+    };
 
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(options.parseError());
@@ -180,13 +207,86 @@ int run(int argc, char *argv[])
             Options::text(texts.unexpectedArgument).arg(parser.positionalArguments().constFirst()));
     if (!unknownLanguage.isEmpty())
         return fail(Options::text(texts.unknownLanguage).arg(unknownLanguage));
+    const QString frequencyOption = QStringLiteral("--frequency");
     if (!parser.isSet(options.frequency)) {
-        if (parser.isSet(options.language))
-            return fail(Options::text(texts.needsFrequency).arg(QStringLiteral("--language")));
+        for (const QCommandLineOption *const option :
+             {&options.language, &options.cuttingTemplate, &options.paper, &options.sweep}) {
+            if (parser.isSet(*option))
+                return needs(QStringLiteral("--") + option->names().constLast(), frequencyOption);
+        }
         err() << options.helpText();
         return kUsageError;
     }
-    return printDimensions(parser.value(options.frequency), language, texts);
+    Files files{.language = language,
+                .cuttingTemplate = parser.value(options.cuttingTemplate),
+                .sweep = parser.value(options.sweep)};
+    if (parser.isSet(options.paper)) {
+        if (!parser.isSet(options.cuttingTemplate))
+            return needs(QStringLiteral("--paper"), QStringLiteral("--template"));
+        files.paper = paperNamed(parser.value(options.paper));
+        if (!files.paper)
+            return fail(Options::text(texts.unknownPaper).arg(parser.value(options.paper)));
+    }
+    if (parser.isSet(options.cuttingTemplate) && !isTemplateFile(files.cuttingTemplate))
+        return fail(Options::text(texts.templateFormat).arg(files.cuttingTemplate));
+
+    const QString frequencyText = parser.value(options.frequency);
+    const QLocale locale;
+    const calc::DesignOutcome outcome =
+        calc::design(frequencyText.toStdString(), numberSymbols(locale));
+    if (const auto *const error = std::get_if<calc::Error>(&outcome))
+        return fail(lang::errorMessage(*error, frequencyText, language));
+    files.design = std::get<calc::Design>(outcome);
+    const calc::Captions captions = calc::captions(files.design, numberSymbols(locale));
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        out() << utf8::toQString(texts.dimensionNames[i]) << ": "
+              << QString::fromStdString(captions[i]) << Qt::endl;
+    if (files.cuttingTemplate.isEmpty() && files.sweep.isEmpty())
+        return kDone;
+    return files;
+}
+
+// Writes the template and the sweep. The template is painted, which takes a QGuiApplication;
+// away from Windows it runs on the offscreen platform, which needs no display.
+int write(const Files &files, char *program)
+{
+    std::vector<char *> arguments{program};
+#ifndef Q_OS_WIN
+    char platformOption[] = "-platform";
+    char offscreen[] = "offscreen";
+    arguments.insert(arguments.end(), {platformOption, offscreen});
+#endif
+    int count = static_cast<int>(arguments.size());
+    const QGuiApplication application(count, arguments.data());
+    identity::describeApplication();
+
+    int status = kDone;
+    if (!files.cuttingTemplate.isEmpty()) {
+        const cutting::Paper paper = files.paper.value_or(cutting::defaultPaper(QLocale()));
+        if (const std::optional<QString> error = cutting::writeTemplate(
+                files.design, files.cuttingTemplate, paper, files.language)) {
+            err() << *error << Qt::endl;
+            status = kFileError;
+        } else {
+            out() << Options::text(lang::commandLineTexts(files.language).templateWritten)
+                         .arg(QDir::toNativeSeparators(files.cuttingTemplate))
+                  << Qt::endl;
+        }
+    }
+    if (!files.sweep.isEmpty() &&
+        simulation::sweepToCsv(files.design, files.sweep, files.language, out(), err()) != 0)
+        status = kFileError;
+    return status;
+}
+
+} // namespace
+
+int run(int argc, char *argv[])
+{
+    std::variant<int, Files> answered = answer(argc, argv);
+    if (const int *const status = std::get_if<int>(&answered))
+        return *status;
+    return write(std::get<Files>(answered), argv[0]);
 }
 
 } // namespace commandline

@@ -1,10 +1,12 @@
 #pragma once
 // The program started with options, from a terminal or a script: it prints its help, its version
-// or the dimensions for a frequency, and opens no window and needs no display.
+// or the dimensions for a frequency, writes the cutting template and the simulated sweep, and
+// opens no window and needs no display.
 
 namespace commandline {
 
-// The exit statuses: done, a file could not be written, the options or the frequency are wrong.
+// The exit statuses: done, a file could not be written (or nec2c failed), the options or the
+// frequency are wrong.
 inline constexpr int kDone = 0;
 inline constexpr int kFileError = 1;
 inline constexpr int kUsageError = 2;

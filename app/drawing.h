@@ -199,8 +199,8 @@ inline constexpr std::array kItems = std::to_array<Item>({
     line("Line1", {5340, 2370, 6600, 2370}, {.width = 2}),
     circle("Shape1", {4980, 1080, 3255, 2565}, {.border = {.width = 2}}),
 
-    circle("Shape11", {510, 330, 105, 75},
-           {.border = kBlackBorder, .back = opaque(kWhite)}, "Picture1"),
+    circle("Shape11", {510, 330, 105, 75}, {.border = kBlackBorder, .back = opaque(kWhite)},
+           "Picture1"),
 });
 
 // Paints one row in its container's pixels. The painter draws without antialiasing, so that every

@@ -7,6 +7,7 @@
 #include "homepage.h"
 #include "localenumbers.h"
 #include "messages.h"
+#include "toolsmenu.h"
 #include "utf8.h"
 
 #include <QCloseEvent>
@@ -56,6 +57,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     createControls();
     nameControls(language());
+    m_tools = new ToolsMenu(this, language());
     connect(Command1, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(Image3, &ClickLabel::clicked, this, &MainWindow::switchLanguage);
     connect(Command2, &QPushButton::clicked, this, [this] { Form2.show(Label12->text()); });
@@ -76,8 +78,9 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // The photo window never outlives the main window.
+    // The photo, template and working band windows never outlive the main window.
     Form2.unload();
+    m_tools->unload();
     QWidget::closeEvent(event);
 }
 
@@ -133,6 +136,7 @@ void MainWindow::switchLanguage()
     const lang::Language next = lang::other(language());
     retranslate(next);
     nameControls(next);
+    m_tools->setLanguage(next);
 }
 
 void MainWindow::retranslate(lang::Language language)
@@ -242,16 +246,19 @@ QWidget *MainWindow::widget(lang::Target target) const
 void MainWindow::calculate()
 {
     const QString text = Text1->text();
-    const calc::Outcome outcome = calc::calculate(text.toStdString(), numberSymbols(QLocale()));
-    if (const auto *const captions = std::get_if<calc::Captions>(&outcome)) {
+    const calc::NumberSymbols symbols = numberSymbols(QLocale());
+    const calc::DesignOutcome outcome = calc::design(text.toStdString(), symbols);
+    if (const auto *const design = std::get_if<calc::Design>(&outcome)) {
+        const calc::Captions captions = calc::captions(*design, symbols);
         const auto labels = results();
         for (std::size_t i = 0; i < labels.size(); ++i) {
-            const QString caption = QString::fromStdString((*captions)[i]);
+            const QString caption = QString::fromStdString(captions[i]);
             labels[i]->setText(caption);
             // Its accessible name says which dimension a label shows; a screen reader reads the
             // dimension itself from the description.
             labels[i]->setAccessibleDescription(caption);
         }
+        m_tools->setDesign(*design);
         return;
     }
     QMessageBox box(QMessageBox::Warning, windowTitle(),

@@ -13,6 +13,7 @@ class ClickLabel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ToolsMenu;
 
 class MainWindow final : public QWidget
 {
@@ -61,4 +62,5 @@ private:
     QLabel *Label12 = nullptr;
 
     PhotoReference Form2;
+    ToolsMenu *m_tools = nullptr;
 };

@@ -15,11 +15,24 @@ constexpr CommandLineTexts kItalian{
     .frequencyValue = "MHz",
     .languageOption = "La lingua dei testi: it (italiano, come la finestra) o en (inglese).",
     .languageValue = "it|en",
+    .templateOption = "Scrive il modello di taglio in scala reale in un file PDF o SVG, senza "
+                      "aprire la finestra.",
+    .templateValue = "file.pdf|file.svg",
+    .paperOption = "Il formato dei fogli del modello in PDF: a4 o letter (di solito quello "
+                   "della lingua del sistema).",
+    .paperValue = "a4|letter",
+    .sweepOption = "Simula l'antenna con nec2c, scrive l'onda stazionaria (ROS) per frequenza "
+                   "in un file CSV e dice le bande con ROS fino a 2 e fino a 3.",
+    .sweepValue = "file.csv",
     .unknownOption = "Opzione sconosciuta: %1",
     .missingValue = "Manca il valore dopo %1.",
     .unknownLanguage = "Lingua sconosciuta \u00AB%1\u00BB: usare it o en.",
     .unexpectedArgument = "Argomento inatteso: %1",
-    .needsFrequency = "%1 vale solo insieme a --frequency.",
+    .unknownPaper = "Formato di carta sconosciuto \u00AB%1\u00BB: usare a4 o letter.",
+    .templateFormat = "Il modello si scrive in PDF o in SVG: il nome \u00AB%1\u00BB deve finire "
+                      "in .pdf o in .svg.",
+    .needsOption = "%1 vale solo insieme a %2.",
+    .templateWritten = "Modello di taglio scritto in %1.",
     .dimensionNames = {"Diametro del disco", "Altezza dello sviluppo del cono",
                        "Raggio dello sviluppo del cono", "Distanza di alimentazione"},
 };
@@ -36,11 +49,24 @@ constexpr CommandLineTexts kEnglish{
     .frequencyValue = "MHz",
     .languageOption = "The language of the texts: it (Italian, as the window) or en (English).",
     .languageValue = "it|en",
+    .templateOption = "Writes the true-scale cutting template to a PDF or SVG file, without "
+                      "opening the window.",
+    .templateValue = "file.pdf|file.svg",
+    .paperOption = "The paper of the PDF template: a4 or letter (by default the system "
+                   "locale's).",
+    .paperValue = "a4|letter",
+    .sweepOption = "Simulates the antenna with nec2c, writes the SWR over frequency to a CSV "
+                   "file and tells the bands with an SWR up to 2 and up to 3.",
+    .sweepValue = "file.csv",
     .unknownOption = "Unknown option: %1",
     .missingValue = "Missing value after %1.",
     .unknownLanguage = "Unknown language \u201C%1\u201D: use it or en.",
     .unexpectedArgument = "Unexpected argument: %1",
-    .needsFrequency = "%1 only applies together with --frequency.",
+    .unknownPaper = "Unknown paper \u201C%1\u201D: use a4 or letter.",
+    .templateFormat = "The template is written as PDF or SVG: the name \u201C%1\u201D must end "
+                      "in .pdf or .svg.",
+    .needsOption = "%1 only applies together with %2.",
+    .templateWritten = "Cutting template written to %1.",
     .dimensionNames = {"Disc diameter", "Height of the cone pattern", "Radius of the cone pattern",
                        "Feed gap"},
 };

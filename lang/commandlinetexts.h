@@ -20,12 +20,22 @@ struct CommandLineTexts {
     std::string_view frequencyValue;
     std::string_view languageOption;
     std::string_view languageValue;
+    std::string_view templateOption;
+    std::string_view templateValue;
+    std::string_view paperOption;
+    std::string_view paperValue;
+    std::string_view sweepOption;
+    std::string_view sweepValue;
     // Errors; %1 stands for the option or the argument concerned.
     std::string_view unknownOption;
     std::string_view missingValue;
     std::string_view unknownLanguage;
     std::string_view unexpectedArgument;
-    std::string_view needsFrequency;
+    std::string_view unknownPaper;
+    std::string_view templateFormat;
+    std::string_view needsOption; // %2 is the option that %1 needs
+    // Said when the template has been written; %1 is the file.
+    std::string_view templateWritten;
     // The disc diameter, the height and the radius of the cone pattern and the feed gap.
     std::array<std::string_view, 4> dimensionNames;
 };

@@ -4,6 +4,7 @@ namespace lang {
 namespace {
 
 constexpr TemplateTexts kItalian{
+    .menuEntry = "Modello di taglio\u2026",
     .windowTitle = "Modello di taglio \u2013 %1 MHz",
     .paper = "&Formato della carta:",
     .a4 = "A4",
@@ -53,6 +54,7 @@ constexpr TemplateTexts kItalian{
 };
 
 constexpr TemplateTexts kEnglish{
+    .menuEntry = "Cutting template\u2026",
     .windowTitle = "Cutting template \u2013 %1 MHz",
     .paper = "&Paper size:",
     .a4 = "A4",

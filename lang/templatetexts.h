@@ -10,6 +10,8 @@
 namespace lang {
 
 struct TemplateTexts {
+    // The entry of the main window's context menu that opens the window.
+    std::string_view menuEntry;
     // The window. %1 in the title is the frequency.
     std::string_view windowTitle;
     std::string_view paper;
@@ -24,7 +26,7 @@ struct TemplateTexts {
     std::string_view pdfFiles;
     std::string_view svgFiles;
     std::string_view onePage; // one page of paper %1
-    std::string_view pages; // %1 pages of paper %2
+    std::string_view pages;   // %1 pages of paper %2
     // More than a handful of pages: %1 is their number.
     std::string_view manyPages;
     std::string_view stringAndNail;

@@ -25,6 +25,13 @@ void SimulationReference::show(const calc::Design &design, lang::Language langua
     m_window->activateWindow();
 }
 
+void SimulationReference::setDesign(const calc::Design &design)
+{
+    unloadIfClosed();
+    if (m_window)
+        m_window->showDesign(design);
+}
+
 void SimulationReference::setLanguage(lang::Language language)
 {
     if (m_window)

@@ -2,8 +2,9 @@
 // The one working band window of the program and the sweeps of the session: the window is made
 // when it is first shown and unloaded once closed; the sweeps stay for the next one.
 //
-// The main window holds one of these and calls show() from its context menu, setLanguage() when
-// its language changes, and unload() when it closes, which ends any nec2c still running.
+// The main window holds one of these and calls show() from its context menu, setDesign() after a
+// calculation, setLanguage() when its language changes, and unload() when it closes, which ends any
+// nec2c still running.
 
 #include "discone.h"
 #include "language.h"
@@ -27,6 +28,10 @@ public:
     // Shows the window, modeless and without owner, for a design in a language: loads it if it is
     // not loaded, and in any case brings it to the front with that design's sweep.
     void show(const calc::Design &design, lang::Language language);
+
+    // Brings a loaded window to a new design, without raising it; the sweep starts afresh or
+    // comes from the session's cache.
+    void setDesign(const calc::Design &design);
 
     // Speaks the language in the window, if it is loaded.
     void setLanguage(lang::Language language);

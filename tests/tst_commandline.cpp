@@ -1,7 +1,11 @@
 // The program started with options: what it prints, where, with which exit status, and that it
 // works without a display.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -14,7 +18,7 @@ struct Run {
 
 // Runs the built program with no display to open a window on: an attempt to open one would end
 // it with an error of the window system.
-Run run(const QStringList &arguments, const QString &locale)
+Run run(const QStringList &arguments, const QString &locale, int timeoutMs = 30000)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -22,9 +26,12 @@ Run run(const QStringList &arguments, const QString &locale)
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("LC_ALL"), locale);
+    // As in a desktop session; without it Qt's GUI part warns on the error output.
+    static const QTemporaryDir runtime;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(DISCONE_PROGRAM), arguments);
-    if (!process.waitForFinished(30000))
+    if (!process.waitForFinished(timeoutMs))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
@@ -42,6 +49,9 @@ private slots:
     void answersWithoutAWindow();
     void helpDescribesEveryOption_data();
     void helpDescribesEveryOption();
+    void writesTheTemplate_data();
+    void writesTheTemplate();
+    void writesTheSweep();
 };
 
 void TestCommandLine::answersWithoutAWindow_data()
@@ -93,6 +103,19 @@ void TestCommandLine::answersWithoutAWindow_data()
     QTest::newRow("language alone")
         << QStringList{"--language", "en"} << c << 2 << QString()
         << QStringLiteral("--language only applies together with --frequency.\n");
+    QTest::newRow("template alone")
+        << QStringList{"--template", "cone.pdf"} << c << 2 << QString()
+        << QStringLiteral("--template vale solo insieme a --frequency.\n");
+    QTest::newRow("paper without a template")
+        << QStringList{"-f", "433", "--paper", "a4"} << c << 2 << QString()
+        << QStringLiteral("--paper vale solo insieme a --template.\n");
+    QTest::newRow("unknown paper")
+        << QStringList{"-f", "433", "-t", "cone.pdf", "-p", "a3", "-l", "en"} << c << 2 << QString()
+        << QStringLiteral("Unknown paper “a3”: use a4 or letter.\n");
+    QTest::newRow("template of another format")
+        << QStringList{"-f", "433", "--template", "cone.png"} << c << 2 << QString()
+        << QStringLiteral("Il modello si scrive in PDF o in SVG: il nome «cone.png» deve finire "
+                          "in .pdf o in .svg.\n");
 }
 
 void TestCommandLine::answersWithoutAWindow()
@@ -132,10 +155,78 @@ void TestCommandLine::helpDescribesEveryOption()
     QCOMPARE(result.status, 0);
     QCOMPARE(result.err, QString());
     QVERIFY2(result.out.startsWith(usage + QLatin1Char('\n')), qPrintable(result.out));
-    for (const char *const option :
-         {"-h, --help", "-v, --version", "-f, --frequency <MHz>", "-l, --language <it|en>"})
+    for (const char *const option : {"-h, --help", "-v, --version", "-f, --frequency <MHz>",
+                                     "-l, --language <it|en>", "-t, --template <file.pdf|file.svg>",
+                                     "-p, --paper <a4|letter>", "-s, --sweep <file.csv>"})
         QVERIFY2(result.out.contains(QLatin1String(option)), option);
     QVERIFY(result.out.contains(frequency));
+}
+
+void TestCommandLine::writesTheTemplate_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("start");
+
+    QTest::newRow("PDF on the locale's paper")
+        << QStringLiteral("cone.pdf") << QStringList() << QByteArray("%PDF");
+    QTest::newRow("PDF on Letter, in English")
+        << QStringLiteral("cone.PDF") << QStringList{"--paper", "letter", "-l", "en"}
+        << QByteArray("%PDF");
+    QTest::newRow("SVG") << QStringLiteral("cone.svg") << QStringList{"-p", "a4"}
+                         << QByteArray("<?xml");
+}
+
+void TestCommandLine::writesTheTemplate()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, start);
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(file);
+    const Run written =
+        run(QStringList{"-f", "433", "--template", path} + options, QStringLiteral("C.UTF-8"));
+    QCOMPARE(written.err, QString());
+    QCOMPARE(written.status, 0);
+    QVERIFY2(written.out.endsWith(path + QStringLiteral(".\n")), qPrintable(written.out));
+    QFile template_(path);
+    QVERIFY(template_.open(QIODevice::ReadOnly));
+    QVERIFY(template_.size() > 1000);
+    QCOMPARE(template_.read(start.size()), start);
+
+    // A target that cannot be written (its folder is a file, which stops root too) is told,
+    // and nothing is left behind.
+    const QString blocker = folder.filePath(QStringLiteral("blocker"));
+    QFile blockerFile(blocker);
+    QVERIFY(blockerFile.open(QIODevice::WriteOnly));
+    blockerFile.close();
+    const Run refused =
+        run(QStringList{"-f", "433", "--template", blocker + QLatin1Char('/') + file} + options,
+            QStringLiteral("C.UTF-8"));
+    QCOMPARE(refused.status, 1);
+    QVERIFY(!refused.err.isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries, QDir::Name),
+             (QStringList{QStringLiteral("blocker"), file}));
+}
+
+void TestCommandLine::writesTheSweep()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty())
+        QSKIP("nec2c is not installed (Debian package nec2c)");
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("band.csv"));
+    // Forty nec2c runs: give them the time of a busy machine.
+    const Run result =
+        run({"-f", "433", "--sweep", path, "-l", "en"}, QStringLiteral("C.UTF-8"), 240000);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    QVERIFY2(result.out.contains(QStringLiteral("SWR")), qPrintable(result.out));
+    QFile csv(path);
+    QVERIFY(csv.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines =
+        QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() > 30, qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

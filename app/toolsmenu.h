@@ -1,0 +1,40 @@
+#pragma once
+// The main window's context menu: the cutting template and the simulated working band of the
+// last design calculated, each in a window of its own. Both entries wait for a first successful
+// calculation; the windows follow the main window's language and its new designs.
+
+#include "discone.h"
+#include "language.h"
+#include "simulationreference.h"
+#include "templatereference.h"
+
+#include <QObject>
+
+#include <optional>
+
+class QAction;
+class QWidget;
+
+class ToolsMenu final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Adds the entries to the window's own actions and makes them its context menu.
+    ToolsMenu(QWidget *window, lang::Language language);
+
+    // A calculation succeeded: the entries open this design from now on.
+    void setDesign(const calc::Design &design);
+    void setLanguage(lang::Language language);
+
+    // The window is closing: so do the template and working band windows.
+    void unload();
+
+private:
+    QAction *const m_template;
+    QAction *const m_simulation;
+    std::optional<calc::Design> m_design;
+    lang::Language m_language;
+    TemplateReference m_templateWindow;
+    simulation::SimulationReference m_simulationWindow;
+};
