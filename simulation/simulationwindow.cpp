@@ -160,7 +160,7 @@ void SimulationWindow::closeEvent(QCloseEvent *event)
 void SimulationWindow::retranslate()
 {
     const lang::SimulationTexts &texts = lang::simulationTexts(m_language);
-    const QLocale locale;
+    const QLocale locale = numberLocale();
     setWindowTitle(utf8::toQString(texts.title).arg(locale.toString(m_design.frequency, 'g', 6)));
     m_plot->setLanguage(m_language);
     m_cancel->setText(utf8::toQString(texts.cancel));

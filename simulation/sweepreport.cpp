@@ -9,10 +9,17 @@
 
 namespace simulation {
 
+QLocale numberLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 QString bandsLine(std::span<const calc::SweepPoint> sweep, double limit, lang::Language language)
 {
     const lang::SimulationTexts &texts = lang::simulationTexts(language);
-    const QLocale locale;
+    const QLocale locale = numberLocale();
     QStringList bands;
     for (const calc::Band &band : calc::bandsWithin(sweep, limit))
         bands << utf8::toQString(texts.band)
@@ -39,7 +46,7 @@ QString faultMessage(SweepFault fault, double frequency, std::chrono::millisecon
         }
         return texts.crashed;
     }();
-    const QLocale locale;
+    const QLocale locale = numberLocale();
     const QString message = utf8::toQString(text);
     if (!message.contains(QLatin1String("%1")))
         return message;

@@ -7,6 +7,7 @@
 #include "swr.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 
 #include <chrono>
@@ -14,7 +15,11 @@
 
 namespace simulation {
 
-// "SWR ≤ 2: 437.0–1094.3 MHz, …" in the language, numbers in the default locale.
+// The default locale without group separators: frequencies read as the user types them, like
+// the main window's and the template's.
+QLocale numberLocale();
+
+// "SWR ≤ 2: 437.0–1094.3 MHz, …" in the language, numbers in numberLocale().
 QString bandsLine(std::span<const calc::SweepPoint> sweep, double limit, lang::Language language);
 
 QString faultMessage(SweepFault fault, double frequency, std::chrono::milliseconds timeout,

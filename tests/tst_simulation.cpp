@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -290,6 +291,9 @@ void TestSimulation::guiThreadStaysFree()
 
 void TestSimulation::windowShowsBandsInItsLanguage()
 {
+    // A locale that groups thousands: frequencies still read as typed, 1249.6 not 1,249.6.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
     const FakeNec fake;
     simulation::SweepCache cache;
     simulation::SimulationWindow window(cache);
