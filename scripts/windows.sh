@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cross-builds the program for 64-bit Windows on Debian 12 and checks it under wine:
-#   build-windows/app/discone.exe            one executable that needs only Windows' own DLLs,
+#   build-windows/discone.exe                one executable that needs only Windows' own DLLs,
 #                                            with nec2c.exe built beside it;
 #   build-windows/Discone-<version>-win64.exe  the per-user installer;
 #   build-windows/Discone-<version>-win64.zip  the two executables.
@@ -37,13 +37,15 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build" --parallel "$(nproc)"
 
 echo "== Only Windows' own DLLs"
-# Made on the first run of wine, the prefix's system32 holds the DLLs that Windows itself has.
+# Made on the first run of wine, the prefix's system32 holds the DLLs that Windows itself has;
+# the api-ms-win-* names are Windows' API sets, which it resolves without a file of that name.
 "$root/scripts/wine.sh" cmd /c exit
 system32=$WINEPREFIX/drive_c/windows/system32
-for program in "$build/app/discone.exe" "$build/app/nec2c.exe"; do
+for program in "$build/discone.exe" "$build/nec2c.exe"; do
     dlls=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p')
     echo "$(basename "$program"): $(echo $dlls)"
     for dll in $dlls; do
+        [[ $dll == api-ms-win-* ]] && continue
         if ! find "$system32" -maxdepth 1 -iname "$dll" | grep -q . ||
             [[ $dll =~ ^(Qt6|lib|zlib) ]]; then
             echo "$(basename "$program") needs $dll, which Windows does not have" >&2

@@ -23,7 +23,9 @@ Run run(const QStringList &arguments, const QString &locale)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("LC_ALL"), locale);
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(DISCONE_PROGRAM), arguments);
+    // Read as text: Windows ends the printed lines with CR LF.
+    process.start(QStringLiteral(DISCONE_PROGRAM), arguments,
+                  QIODevice::ReadOnly | QIODevice::Text);
     if (!process.waitForFinished(30000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -103,6 +105,10 @@ void TestCommandLine::answersWithoutAWindow()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
+#ifdef Q_OS_WIN
+    if (locale != QLatin1String("C.UTF-8"))
+        QSKIP("Windows takes the number notation from the user's settings, not from LC_ALL");
+#endif
     const Run result = run(arguments, locale);
     QCOMPARE(result.err, err);
     QCOMPARE(result.out, out);
