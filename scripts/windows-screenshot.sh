@@ -2,7 +2,8 @@
 # Takes the README's Windows screenshots as a user would see the program: the installer from
 # build-windows (made by windows.sh) installs it under wine, on Xvfb with a window manager; the
 # installed program calculates for 433 MHz, in Italian and, after a click on the flag, in English;
-# each window goes to docs/windows-<language>.png. The program is uninstalled afterwards.
+# each window goes to docs/windows-<language>.png, and the photo window, which shows the JPEG
+# photograph, to docs/windows-photo.png. The program is uninstalled afterwards.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build-windows}
@@ -45,8 +46,24 @@ xdotool mousemove --window "$window" 544 354 click 1
 sleep 1
 import -window "$window" "$root/docs/windows-en.png"
 
-xdotool windowclose "$window" 2>/dev/null || xdotool key --window "$window" alt+F4
+# The photo button, at 6300 by 5160 twips; its window is the one that was not there before.
+before=$(xdotool search --onlyvisible --name '.' | sort)
+xdotool mousemove --window "$window" 463 354 click 1
+photo=
+for _ in $(seq 100); do
+    photo=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '.' | sort) | head -n 1)
+    [ -n "$photo" ] && break
+    sleep 0.1
+done
+if [ -z "$photo" ]; then
+    echo "The photo window did not open" >&2
+    exit 1
+fi
+sleep 1
+import -window "$photo" "$root/docs/windows-photo.png"
+
+xdotool windowclose "$photo" "$window" 2>/dev/null || true
 "$wineserver" -w
 "$root/scripts/wine.sh" "$(dirname "$program")/Uninstall.exe" /S
 "$wineserver" -w
-echo "$root/docs/windows-it.png $root/docs/windows-en.png"
+echo "$root/docs/windows-it.png $root/docs/windows-en.png $root/docs/windows-photo.png"
