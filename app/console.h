@@ -5,7 +5,7 @@
 namespace console {
 
 // Writes stdout and stderr to the console of the program that started this one, in UTF-8, unless
-// they already lead to a file or a pipe. Does nothing when that program has no console.
+// they were handed a file, a pipe or a console already. Without a console it changes nothing.
 void attachToParent();
 
 } // namespace console
