@@ -4,10 +4,18 @@
 
 #include <QApplication>
 
+#ifdef Q_OS_WIN
+#include "console.h"
+#endif
+
 int main(int argc, char *argv[])
 {
-    if (argc > 1)
+    if (argc > 1) {
+#ifdef Q_OS_WIN
+        console::attachToParent();
+#endif
         return commandline::run(argc, argv);
+    }
     QApplication application(argc, argv);
     identity::describeApplication();
     MainWindow window;

@@ -2,9 +2,9 @@
 
 #include "necoutput.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -22,6 +22,15 @@ constexpr int kReapMs = 5000;
 QString outputPath(const QString &deck)
 {
     return deck.chopped(4) + QStringLiteral(".out");
+}
+
+// The program as a name finds it: beside this program first, where the Windows build installs
+// nec2c.exe, then on the PATH. A path is taken as it is.
+QString executable(const QString &program)
+{
+    const QString beside =
+        QStandardPaths::findExecutable(program, {QCoreApplication::applicationDirPath()});
+    return beside.isEmpty() ? QStandardPaths::findExecutable(program) : beside;
 }
 
 } // namespace
@@ -57,8 +66,8 @@ void SweepRunner::start(const calc::WireModel &model, const std::vector<double> 
                 fail(fault, frequency);
         });
     };
-    if (QStandardPaths::findExecutable(m_program).isEmpty() &&
-        !QFileInfo(m_program).isExecutable()) {
+    m_executable = executable(m_program);
+    if (m_executable.isEmpty()) {
         failLater(SweepFault::Missing, 0.0);
         return;
     }
@@ -124,7 +133,8 @@ void SweepRunner::startNext()
     });
     bound->start(m_timeout);
     const QString deck = deckPath(index);
-    child->start(m_program, {QStringLiteral("-i"), deck, QStringLiteral("-o"), outputPath(deck)});
+    child->start(m_executable,
+                 {QStringLiteral("-i"), deck, QStringLiteral("-o"), outputPath(deck)});
 }
 
 void SweepRunner::childEnded(QProcess *child, std::size_t index)

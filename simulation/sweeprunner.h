@@ -37,7 +37,8 @@ public:
     ~SweepRunner() override;
     Q_DISABLE_COPY_MOVE(SweepRunner)
 
-    // The program to run, found on PATH when it has no directory; nec2c by default.
+    // The program to run, nec2c by default; a name without a directory is looked for beside this
+    // program first, then on the PATH.
     void setProgram(const QString &program);
     void setTimeout(std::chrono::milliseconds timeout);
     std::chrono::milliseconds timeout() const { return m_timeout; }
@@ -68,6 +69,7 @@ private:
     QString deckPath(std::size_t index) const;
 
     QString m_program = QStringLiteral("nec2c");
+    QString m_executable; // where m_program was found when the sweep started
     std::chrono::milliseconds m_timeout = kDefaultTimeout;
     int m_parallel = 1;
     std::unique_ptr<QTemporaryDir> m_directory;

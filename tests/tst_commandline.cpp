@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -30,7 +31,9 @@ Run run(const QStringList &arguments, const QString &locale, int timeoutMs = 300
     static const QTemporaryDir runtime;
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(DISCONE_PROGRAM), arguments);
+    // Read as text: Windows ends the printed lines with CR LF.
+    process.start(QStringLiteral(DISCONE_PROGRAM), arguments,
+                  QIODevice::ReadOnly | QIODevice::Text);
     if (!process.waitForFinished(timeoutMs))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -126,6 +129,10 @@ void TestCommandLine::answersWithoutAWindow()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
+#ifdef Q_OS_WIN
+    if (locale != QLatin1String("C.UTF-8"))
+        QSKIP("Windows takes the number notation from the user's settings, not from LC_ALL");
+#endif
     const Run result = run(arguments, locale);
     QCOMPARE(result.err, err);
     QCOMPARE(result.out, out);
@@ -212,7 +219,10 @@ void TestCommandLine::writesTheTemplate()
 
 void TestCommandLine::writesTheSweep()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty())
+    // The program looks for nec2c beside itself, then on the PATH.
+    const QString programFolder = QFileInfo(QStringLiteral(DISCONE_PROGRAM)).absolutePath();
+    if (QStandardPaths::findExecutable(QStringLiteral("nec2c"), {programFolder}).isEmpty() &&
+        QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty())
         QSKIP("nec2c is not installed (Debian package nec2c)");
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("band.csv"));

@@ -75,6 +75,7 @@ private slots:
     void deckCardsDescribeTheSweep();
     void sweepIsLogarithmicFromPoint8To10Times();
     void tooSmallADesignHasNoModel();
+    void readsEveryFrequencyOfARun_data();
     void readsEveryFrequencyOfARun();
     void refusesCutOrForeignOutput_data();
     void refusesCutOrForeignOutput();
@@ -207,9 +208,18 @@ void TestNecModel::tooSmallADesignHasNoModel()
 }
 
 // A real run of nec2c on a 4-rod model at 433 and 866 MHz.
+void TestNecModel::readsEveryFrequencyOfARun_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    const QByteArray output = fixture("discone-433-4rods.out");
+    QTest::newRow("Unix lines") << output;
+    // nec2c built for Windows ends its lines with CR LF.
+    QTest::newRow("Windows lines") << QByteArray(output).replace("\n", "\r\n");
+}
+
 void TestNecModel::readsEveryFrequencyOfARun()
 {
-    const QByteArray output = fixture("discone-433-4rods.out");
+    QFETCH(QByteArray, output);
     const auto points = calc::readNecOutput(std::string_view(output.constData(), output.size()));
     QVERIFY(points);
     QCOMPARE(points->size(), std::size_t{2});

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -34,6 +35,14 @@ constexpr double kTolerance = 0.3; // millimetres, or degrees for the angle
 calc::Design designFor(const char *frequency)
 {
     return std::get<calc::Design>(calc::design(frequency, calc::NumberSymbols{}));
+}
+
+// The PDF is read back with poppler's tools; where they are missing (the test command installs
+// them; a Windows build runs under wine without them) the checks that need them are skipped.
+bool hasPoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
 }
 
 // A page of a PDF as poppler renders it, grey, at kDotsPerInch.
@@ -162,6 +171,8 @@ void TestTemplate::printsAtTrueSize_data()
 
 void TestTemplate::printsAtTrueSize()
 {
+    if (!hasPoppler())
+        QSKIP("pdftoppm or pdfinfo is not installed (Debian package poppler-utils)");
     QFETCH(QByteArray, frequency);
     QFETCH(calc::Paper, paper);
     const calc::Design design = designFor(frequency.constData());
@@ -250,6 +261,8 @@ void TestTemplate::takesFewPages_data()
 
 void TestTemplate::takesFewPages()
 {
+    if (!hasPoppler())
+        QSKIP("pdftoppm or pdfinfo is not installed (Debian package poppler-utils)");
     QFETCH(QByteArray, frequency);
     QFETCH(calc::Paper, paper);
     QFETCH(int, pages);

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Takes the README's Windows screenshots as a user would see the program: the installer from
+# build-windows (made by windows.sh) installs it under wine, on Xvfb with a window manager; the
+# installed program calculates for 433 MHz, in Italian and, after a click on the flag, in English;
+# each window goes to docs/windows-<language>.png, and the photo window, which shows the JPEG
+# photograph, to docs/windows-photo.png. The program is uninstalled afterwards.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BUILD_DIR:-$root/build-windows}
+cache=${DISCONE_CACHE:-$HOME/.cache/discone}
+export WINEPREFIX=${WINEPREFIX:-$cache/wine}
+source "$root/scripts/packages.sh"
+install_missing xvfb openbox xdotool imagemagick
+
+installer=$(find "$build" -maxdepth 1 -name 'Discone-*-win64.exe' | head -n 1)
+program=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Discone/discone.exe
+wineserver=/usr/lib/wine/wineserver64
+
+export DISPLAY=:${SCREENSHOT_DISPLAY:-57}
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+openbox &
+
+"$root/scripts/wine.sh" "$installer" /S
+"$wineserver" -w
+
+QT_QPA_PLATFORM=windows WINE_TIMEOUT=120 "$root/scripts/wine.sh" "$program" &
+window=$(xdotool search --sync --onlyvisible --name 'Discone' | head -n 1)
+xdotool windowactivate --sync "$window"
+sleep 2
+
+# Text1 has the focus; the next control in the tab order is the Calculate button.
+xdotool key --window "$window" ctrl+a
+xdotool type --window "$window" --delay 50 433
+xdotool key --window "$window" Tab space
+sleep 1
+import -window "$window" "$root/docs/windows-it.png"
+
+# The flag, 7920 by 5070 twips from the corner of the form: 528 by 338 pixels at 96 dpi.
+xdotool mousemove --window "$window" 544 354 click 1
+sleep 1
+import -window "$window" "$root/docs/windows-en.png"
+
+# The photo button, at 6300 by 5160 twips; its window is the one that was not there before.
+before=$(xdotool search --onlyvisible --name '.' | sort)
+xdotool mousemove --window "$window" 463 354 click 1
+photo=
+for _ in $(seq 100); do
+    photo=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '.' | sort) | head -n 1)
+    [ -n "$photo" ] && break
+    sleep 0.1
+done
+if [ -z "$photo" ]; then
+    echo "The photo window did not open" >&2
+    exit 1
+fi
+sleep 1
+import -window "$photo" "$root/docs/windows-photo.png"
+
+xdotool windowclose "$photo" "$window" 2>/dev/null || true
+"$wineserver" -w
+"$root/scripts/wine.sh" "$(dirname "$program")/Uninstall.exe" /S
+"$wineserver" -w
+echo "$root/docs/windows-it.png $root/docs/windows-en.png $root/docs/windows-photo.png"
