@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
-# Builds a static Qt for 64-bit Windows (mingw-w64) from Debian's own source packages of qtbase
-# and qtsvg, the version of the host's Qt, and installs it into ~/.cache/discone. No Qt for mingw
-# is packaged, and nothing may come from outside Debian.
+# Builds a static Qt for 64-bit Windows (mingw-w64) from Debian's own source package of qtbase,
+# the version of the host's Qt, and installs it into ~/.cache/discone. No Qt for mingw is
+# packaged, and nothing may come from outside Debian.
 #
-# The folder's name carries a hash of the options, this script and the toolchain file, so a change
-# to any of them builds a new Qt; each module is reused once its stamp file is written, which
-# happens last. Qt SVG is built when Debian's mirror serves its source; without it the template
-# has no SVG export on Windows, so its absence is reported but does not stop the build.
-# With --prefix the script only prints the folder.
+# The folder's name carries a hash of what goes into the build (the version, the options and the
+# toolchain file), so a change to any of them builds a new Qt; it is reused once its stamp file is
+# written, which happens last. With --prefix the script only prints the folder.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cache=${DISCONE_CACHE:-$HOME/.cache/discone}
@@ -28,8 +26,8 @@ options=(
 )
 
 hash=$( (
-    printf '%s\n' "${options[@]}"
-    cat "${BASH_SOURCE[0]}" "$toolchain"
+    printf '%s\n' "$qt_version" "${options[@]}"
+    cat "$toolchain"
 ) | sha256sum | cut -c1-12)
 prefix=$cache/qt-$qt_version-mingw-static-$hash
 stamp=$prefix/.complete-base
@@ -64,23 +62,16 @@ SOURCES
     "${as_root[@]}" apt-get update
 fi
 
-# Unpacked with Debian's patches applied, once for every build of the same version; prints
-# nothing when the archive does not serve the package.
+# Unpacked with Debian's patches applied, once for every build of the same version.
 sources=$cache/src-$qt_version
-mkdir -p "$sources"
-source_of() {
-    local package=$1 folder
-    folder=$(find "$sources" -maxdepth 1 -type d -name "$package-$qt_version*" | head -n 1)
-    if [ -z "$folder" ]; then
-        (cd "$sources" && apt-get source "$package" >&2) || true
-        folder=$(find "$sources" -maxdepth 1 -type d -name "$package-$qt_version*" | head -n 1)
-    fi
-    echo "$folder"
-}
-
 build=$cache/build-qt-$hash
 if [ ! -f "$stamp" ]; then
-    qtbase=$(source_of qt6-base)
+    mkdir -p "$sources"
+    qtbase=$(find "$sources" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)
+    if [ -z "$qtbase" ]; then
+        (cd "$sources" && apt-get source qt6-base) || true
+        qtbase=$(find "$sources" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)
+    fi
     if [ -z "$qtbase" ]; then
         echo "apt-get source qt6-base gave no Qt $qt_version" >&2
         exit 1
@@ -101,23 +92,5 @@ if [ ! -f "$stamp" ]; then
     touch "$stamp"
 fi
 
-svg_stamp=$prefix/.complete-svg
-if [ ! -f "$svg_stamp" ]; then
-    qtsvg=$(source_of qt6-svg)
-    if [ -n "$qtsvg" ]; then
-        rm -rf "$build/qtsvg"
-        mkdir -p "$build/qtsvg"
-        start=$(date +%s)
-        nice -n 10 cmake -S "$qtsvg" -B "$build/qtsvg" -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-            -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release
-        nice -n 10 cmake --build "$build/qtsvg" --parallel "$(nproc)"
-        cmake --install "$build/qtsvg"
-        echo "qtsvg built in $(($(date +%s) - start)) s" | tee -a "$prefix/build-time.txt"
-        touch "$svg_stamp"
-    else
-        echo "Warning: no source of qt6-svg $qt_version; this Qt has no Qt SVG" >&2
-    fi
-fi
 rm -rf "$build"
 echo "Static Qt for Windows: $prefix"
