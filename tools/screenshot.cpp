@@ -5,9 +5,9 @@
 
 #include "identity.h"
 #include "mainwindow.h"
+#include "shot.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QPushButton>
 
 int main(int argc, char *argv[])
@@ -15,26 +15,15 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     identity::describeApplication();
 
-    const QStringList arguments = QApplication::arguments();
-    const bool english = arguments.size() == 3 && arguments.at(1) == QLatin1String("en");
-    const bool italian = arguments.size() == 3 && arguments.at(1) == QLatin1String("it");
-    if (!english && !italian) {
-        qCritical("Usage: discone_screenshot it|en FILE");
+    const std::optional<shot::Request> request = shot::request("discone_screenshot");
+    if (!request)
         return 2;
-    }
-    QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                : QLocale(QLocale::Italian, QLocale::Italy));
 
     MainWindow window;
-    if (english)
+    if (request->language == lang::Language::English)
         window.switchLanguage();
     window.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     window.show();
 
-    const QString file = arguments.at(2);
-    if (!window.grab().save(file, "PNG")) {
-        qCritical("Cannot write %s", qPrintable(file));
-        return 1;
-    }
-    return 0;
+    return shot::save(window, request->file);
 }

@@ -4,29 +4,23 @@
 // Usage: discone_simulation_screenshot it|en FILE
 
 #include "discone.h"
+#include "shot.h"
 #include "simulationwindow.h"
 #include "sweepcache.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    const bool english = arguments.size() == 3 && arguments.at(1) == QLatin1String("en");
-    const bool italian = arguments.size() == 3 && arguments.at(1) == QLatin1String("it");
-    if (!english && !italian) {
-        qCritical("Usage: discone_simulation_screenshot it|en FILE");
+    const std::optional<shot::Request> request = shot::request("discone_simulation_screenshot");
+    if (!request)
         return 2;
-    }
-    QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                : QLocale(QLocale::Italian, QLocale::Italy));
 
     simulation::SweepCache cache;
     simulation::SimulationWindow window(cache);
-    window.setLanguage(english ? lang::Language::English : lang::Language::Italian);
+    window.setLanguage(request->language);
     QEventLoop loop;
     bool failed = false;
     QObject::connect(&window.runner(), &simulation::SweepRunner::finished, &loop,
@@ -47,10 +41,5 @@ int main(int argc, char *argv[])
 
     // The labels took their texts in the last signal: let the layout make room for them.
     QCoreApplication::processEvents();
-    const QString file = arguments.at(2);
-    if (!window.grab().save(file, "PNG")) {
-        qCritical("Cannot write %s", qPrintable(file));
-        return 1;
-    }
-    return 0;
+    return shot::save(window, request->file);
 }
