@@ -371,6 +371,8 @@ int SvgSheet::metric(PaintDeviceMetric metric) const
         return std::numeric_limits<int>::max();
     case PdmDepth:
         return 32;
+    case PdmDevicePixelRatio:
+        return 1;
     default:
         return QPaintDevice::metric(metric);
     }
