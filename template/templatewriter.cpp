@@ -1,10 +1,10 @@
 #include "templatewriter.h"
 
 #include "millimetres.h"
+#include "svgsheet.h"
 #include "templatetexts.h"
 #include "utf8.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -12,17 +12,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
-
-#include <cmath>
 
 namespace cutting {
 namespace {
 
 // Fine enough for the PDF's coordinates to hold a hundredth of a millimetre.
 constexpr int kPdfResolution = 1200;
-// The SVG's size is written from whole units at this resolution: a tenth of a millimetre.
-constexpr int kSvgResolution = 254;
 
 QString failure(const TemplateSheet &sheet, const QString &path, const QString &reason)
 {
@@ -30,37 +25,20 @@ QString failure(const TemplateSheet &sheet, const QString &path, const QString &
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-// One layer of the sheet as an SVG document whose units are millimetres.
-QByteArray svgLayer(const TemplateSheet &sheet, void (TemplateSheet::*paint)(QPainter &) const)
-{
-    const calc::Sheet &layout = sheet.sheet();
-    QBuffer buffer;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setResolution(kSvgResolution);
-    generator.setSize(QSize(static_cast<int>(std::lround(layout.width * 10.0)),
-                            static_cast<int>(std::lround(layout.height * 10.0))));
-    generator.setViewBox(QRectF(0, 0, layout.width, layout.height));
-    QPainter painter(&generator);
-    // The view box is laid out in millimetres: 25.4 of its units to the inch.
-    useMillimetres(painter, kMillimetresPerInch);
-    (sheet.*paint)(painter);
-    painter.end();
-    return buffer.data();
-}
-
-// The SVG of the whole sheet: the outlines to cut in one group, the marks and texts in another.
+// The SVG of the whole sheet, in millimetres: the outlines to cut in one group, the marks and
+// texts in another.
 QByteArray svgDocument(const TemplateSheet &sheet)
 {
-    const QByteArray cuts = svgLayer(sheet, &TemplateSheet::paintCuts);
-    const QByteArray marks = svgLayer(sheet, &TemplateSheet::paintMarks);
-    const auto body = [](const QByteArray &document) {
-        const qsizetype start = document.indexOf('>', document.indexOf("<svg")) + 1;
-        return document.mid(start, document.lastIndexOf("</svg>") - start);
-    };
-    const qsizetype headerEnd = cuts.indexOf('>', cuts.indexOf("<svg")) + 1;
-    return cuts.left(headerEnd) + "\n<g id=\"cut\">" + body(cuts) + "</g>\n<g id=\"marks\">" +
-           body(marks) + "</g>\n</svg>\n";
+    const calc::Sheet &layout = sheet.sheet();
+    SvgSheet svg(QSizeF(layout.width, layout.height));
+    QPainter painter(&svg);
+    useMillimetres(painter, svg.logicalDpiX());
+    svg.startGroup(QStringLiteral("cut"));
+    sheet.paintCuts(painter);
+    svg.startGroup(QStringLiteral("marks"));
+    sheet.paintMarks(painter);
+    painter.end();
+    return svg.document();
 }
 
 } // namespace
