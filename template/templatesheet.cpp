@@ -4,6 +4,7 @@
 #include "templatetexts.h"
 #include "utf8.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -51,9 +52,30 @@ QPen markPen()
     return QPen(Qt::black, kMarkPen, Qt::SolidLine, Qt::FlatCap);
 }
 
-void useFont(QPainter &painter, double size, bool bold = false)
+// Qt sizes a font in whole device units before the painter's scale applies: with the painter in
+// millimetres, a 2.6 mm font would come out 3 mm. Text is therefore laid out in hundredths of a
+// millimetre.
+constexpr double kTextUnits = 100.0;
+
+// Draws a text of a size in millimetres into a box in millimetres; gives the box it took.
+QRectF drawText(QPainter &painter, const QRectF &box, int flags, const QString &text, double size,
+                bool bold = false)
 {
-    painter.setFont(fontOfSize(size, *painter.device(), bold));
+    painter.save();
+    painter.scale(1.0 / kTextUnits, 1.0 / kTextUnits);
+    painter.setFont(fontOfSize(size * kTextUnits, *painter.device(), bold));
+    QRectF taken;
+    painter.drawText(QRectF(box.topLeft() * kTextUnits, box.size() * kTextUnits), flags, text,
+                     &taken);
+    painter.restore();
+    return {taken.topLeft() / kTextUnits, taken.size() / kTextUnits};
+}
+
+double textWidth(const QPainter &painter, const QString &text, double size)
+{
+    QPaintDevice *const device = painter.device();
+    const QFontMetricsF metrics(fontOfSize(size * kTextUnits, *device), device);
+    return metrics.horizontalAdvance(text) / kTextUnits;
 }
 
 QPointF at(calc::Point point)
@@ -88,12 +110,10 @@ void paintTarget(QPainter &painter, QPointF centre)
 // Text centred on a point, shrunk to a width if it would run over it.
 void centredText(QPainter &painter, QPointF centre, double width, double size, const QString &line)
 {
-    useFont(painter, size);
-    const double natural = painter.fontMetrics().horizontalAdvance(line);
-    if (natural > width && natural > 0.0)
-        useFont(painter, size * width / natural);
+    const double natural = textWidth(painter, line, size);
+    const double fitted = natural > width ? size * width / natural : size;
     const QRectF box(centre.x() - width, centre.y() - size, 2.0 * width, 2.0 * size);
-    painter.drawText(box, Qt::AlignCenter, line);
+    drawText(painter, box, Qt::AlignCenter, line, fitted);
 }
 
 } // namespace
@@ -212,10 +232,10 @@ void TemplateSheet::paintTitleBlock(QPainter &painter) const
         block.adjusted(kTitlePadding, kTitlePadding, -kTitlePadding, -kTitlePadding);
     double top = inside.top();
     const auto write = [&](const QString &line, double size, bool bold, int lines) {
-        useFont(painter, size, bold);
         const QRectF box(inside.left(), top, inside.width(), lines * kLineStep + size);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line);
-        top += painter.boundingRect(box, Qt::AlignLeft | Qt::TextWordWrap, line).height();
+        top += drawText(painter, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line, size,
+                        bold)
+                   .height();
     };
 
     write(utf8::toQString(texts.heading).arg(megahertz(m_design.frequency)), kHeadingSize, true, 1);
@@ -315,32 +335,30 @@ void TemplateSheet::paintBand(QPainter &painter, int page) const
     painter.setBrush(Qt::NoBrush);
     const QRectF square(band.left(), band.bottom() - kScaleSquare, kScaleSquare, kScaleSquare);
     painter.drawRect(square);
-    useFont(painter, kTextSize, true);
-    painter.drawText(square.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap,
-                     utf8::toQString(texts.scaleCheck));
+    drawText(painter, square.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap,
+             utf8::toQString(texts.scaleCheck), kTextSize, true);
 
     const double left = square.right() + 4.0;
     const double right = tiled ? band.right() - kMapSize - 4.0 : band.right();
-    useFont(painter, kHeadingSize, true);
-    painter.drawText(QRectF(left, square.top(), right - left, 6.0), Qt::AlignLeft | Qt::AlignTop,
-                     utf8::toQString(texts.pageOf)
-                         .arg(QString::fromStdString(calc::pageLabel(row, column)))
-                         .arg(page + 1)
-                         .arg(m_sheet.pageCount()));
+    drawText(painter, QRectF(left, square.top(), right - left, 6.0), Qt::AlignLeft | Qt::AlignTop,
+             utf8::toQString(texts.pageOf)
+                 .arg(QString::fromStdString(calc::pageLabel(row, column)))
+                 .arg(page + 1)
+                 .arg(m_sheet.pageCount()),
+             kHeadingSize, true);
 
     const double lineY = square.top() + 12.0;
     painter.drawLine(QPointF(left, lineY), QPointF(left + kTwoInches, lineY));
     for (const double x : {left, left + kTwoInches})
         painter.drawLine(QPointF(x, lineY - 2.0), QPointF(x, lineY + 2.0));
-    useFont(painter, kTextSize);
-    painter.drawText(QRectF(left, lineY + 2.5, right - left, 4.0), Qt::AlignLeft | Qt::AlignTop,
-                     utf8::toQString(texts.inchLine));
+    drawText(painter, QRectF(left, lineY + 2.5, right - left, 4.0), Qt::AlignLeft | Qt::AlignTop,
+             utf8::toQString(texts.inchLine), kTextSize);
 
     QString notes = utf8::toQString(texts.lines);
     if (tiled)
         notes += QLatin1Char(' ') + utf8::toQString(texts.taping);
-    painter.drawText(QRectF(left, lineY + 7.0, right - left, square.bottom() - lineY - 7.0),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notes);
+    drawText(painter, QRectF(left, lineY + 7.0, right - left, square.bottom() - lineY - 7.0),
+             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notes, kTextSize);
     painter.restore();
 
     if (tiled)
@@ -378,9 +396,9 @@ void TemplateSheet::paintMap(QPainter &painter, const QRectF &box, int shaded) c
             if (labelled) {
                 painter.save();
                 painter.setPen(Qt::black);
-                useFont(painter, std::min(tile.width(), tile.height()) / 4.0);
-                painter.drawText(tile, Qt::AlignCenter,
-                                 QString::fromStdString(calc::pageLabel(row, column)));
+                drawText(painter, tile, Qt::AlignCenter,
+                         QString::fromStdString(calc::pageLabel(row, column)),
+                         std::min(tile.width(), tile.height()) / 4.0);
                 painter.restore();
             }
         }
