@@ -55,7 +55,16 @@ for program in "$build/discone.exe" "$build/nec2c.exe"; do
 done
 
 echo "== Tests under wine"
+# Wine's own processes of a session (services, explorer) outlive the program that starts them and
+# keep its output open, which would hold ctest on that test until the session ends. So the
+# session is started with nothing open, kept while the tests run, and ended after them.
+wineserver=/usr/lib/wine/wineserver64
+"$wineserver" -k 2>/dev/null || true
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
+"$wineserver" -p </dev/null >/dev/null 2>&1
+"$root/scripts/wine.sh" cmd /c exit </dev/null >/dev/null 2>&1
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+"$wineserver" -k
 
 echo "== Installer and zip"
 (cd "$build" && cpack)
@@ -73,7 +82,6 @@ user_dir=$WINEPREFIX/drive_c/users/$(id -un)
 installed=$user_dir/AppData/Local/Programs/Discone
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Discone.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Discone'
-wineserver=/usr/lib/wine/wineserver64
 "$root/scripts/wine.sh" "$installer" /S
 "$wineserver" -w
 for file in "$installed/discone.exe" "$installed/nec2c.exe" "$installed/Uninstall.exe" "$shortcut"; do

@@ -33,6 +33,13 @@ QString executable(const QString &program)
     return beside.isEmpty() ? QStandardPaths::findExecutable(program) : beside;
 }
 
+// A file's contents, and the file closed again: Windows removes no folder with an open file.
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 SweepRunner::SweepRunner(QObject *parent)
@@ -147,8 +154,7 @@ void SweepRunner::childEnded(QProcess *child, std::size_t index)
         fail(SweepFault::Crashed, frequency);
         return;
     }
-    QFile file(outputPath(deckPath(index)));
-    const QByteArray output = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray output = contents(outputPath(deckPath(index)));
     const auto points = calc::readNecOutput(std::string_view(output.constData(), output.size()));
     if (!points || points->size() != 1) {
         fail(SweepFault::Unreadable, frequency);

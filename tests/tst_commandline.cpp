@@ -17,15 +17,17 @@ struct Run {
     QString err;
 };
 
-// Runs the built program with no display to open a window on: an attempt to open one would end
-// it with an error of the window system.
+// Runs the built program, on Linux with no display to open a window on: an attempt to open one
+// would end it with an error of the window system. Windows needs no display to paint offscreen.
 Run run(const QStringList &arguments, const QString &locale, int timeoutMs = 30000)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifndef Q_OS_WIN
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+#endif
     environment.insert(QStringLiteral("LC_ALL"), locale);
     // As in a desktop session; without it Qt's GUI part warns on the error output.
     static const QTemporaryDir runtime;
@@ -196,7 +198,8 @@ void TestCommandLine::writesTheTemplate()
         run(QStringList{"-f", "433", "--template", path} + options, QStringLiteral("C.UTF-8"));
     QCOMPARE(written.err, QString());
     QCOMPARE(written.status, 0);
-    QVERIFY2(written.out.endsWith(path + QStringLiteral(".\n")), qPrintable(written.out));
+    QVERIFY2(written.out.endsWith(QDir::toNativeSeparators(path) + QStringLiteral(".\n")),
+             qPrintable(written.out));
     QFile template_(path);
     QVERIFY(template_.open(QIODevice::ReadOnly));
     QVERIFY(template_.size() > 1000);
