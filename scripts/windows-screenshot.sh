@@ -2,8 +2,9 @@
 # Takes the README's Windows screenshots as a user would see the program: the installer from
 # build-windows (made by windows.sh) installs it under wine, on Xvfb with a window manager; the
 # installed program calculates for 433 MHz, in Italian and, after a click on the flag, in English;
-# each window goes to docs/windows-<language>.png, and the photo window, which shows the JPEG
-# photograph, to docs/windows-photo.png. The program is uninstalled afterwards.
+# each window goes to docs/windows-<language>.png, the photo window, which shows the JPEG
+# photograph, to docs/windows-photo.png, and the cutting template's window (Ctrl+P) to
+# docs/windows-template.png. The program is uninstalled afterwards.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build-windows}
@@ -61,9 +62,28 @@ if [ -z "$photo" ]; then
 fi
 sleep 1
 import -window "$photo" "$root/docs/windows-photo.png"
+xdotool windowclose "$photo"
 
-xdotool windowclose "$photo" "$window" 2>/dev/null || true
+# The context menu's first entry, by its shortcut; its window, too, is the new one.
+before=$(xdotool search --onlyvisible --name '.' | sort)
+xdotool windowactivate --sync "$window"
+xdotool key --window "$window" ctrl+p
+cutting=
+for _ in $(seq 100); do
+    cutting=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '.' | sort) | head -n 1)
+    [ -n "$cutting" ] && break
+    sleep 0.1
+done
+if [ -z "$cutting" ]; then
+    echo "The template window did not open" >&2
+    exit 1
+fi
+sleep 2
+import -window "$cutting" "$root/docs/windows-template.png"
+
+xdotool windowclose "$cutting" "$window" 2>/dev/null || true
 "$wineserver" -w
 "$root/scripts/wine.sh" "$(dirname "$program")/Uninstall.exe" /S
 "$wineserver" -w
-echo "$root/docs/windows-it.png $root/docs/windows-en.png $root/docs/windows-photo.png"
+echo "$root/docs/windows-it.png $root/docs/windows-en.png $root/docs/windows-photo.png" \
+    "$root/docs/windows-template.png"
