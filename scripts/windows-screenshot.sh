@@ -47,37 +47,30 @@ xdotool mousemove --window "$window" 544 354 click 1
 sleep 1
 import -window "$window" "$root/docs/windows-en.png"
 
-# The photo button, at 6300 by 5160 twips; its window is the one that was not there before.
-before=$(xdotool search --onlyvisible --name '.' | sort)
-xdotool mousemove --window "$window" 463 354 click 1
-photo=
-for _ in $(seq 100); do
-    photo=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '.' | sort) | head -n 1)
-    [ -n "$photo" ] && break
-    sleep 0.1
-done
-if [ -z "$photo" ]; then
-    echo "The photo window did not open" >&2
-    exit 1
-fi
+# A window that a command opens: the one on the screen that was not there before it.
+opened_by() {
+    local before found
+    before=$(xdotool search --onlyvisible --name '.' | sort)
+    "$@"
+    for _ in $(seq 100); do
+        found=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '.' | sort) |
+            head -n 1)
+        [ -n "$found" ] && echo "$found" && return 0
+        sleep 0.1
+    done
+    echo "No window opened" >&2
+    return 1
+}
+
+# The photo button, at 6300 by 5160 twips.
+photo=$(opened_by xdotool mousemove --window "$window" 463 354 click 1)
 sleep 1
 import -window "$photo" "$root/docs/windows-photo.png"
 xdotool windowclose "$photo"
 
-# The context menu's first entry, by its shortcut; its window, too, is the new one.
-before=$(xdotool search --onlyvisible --name '.' | sort)
+# The context menu's first entry, by its shortcut.
 xdotool windowactivate --sync "$window"
-xdotool key --window "$window" ctrl+p
-cutting=
-for _ in $(seq 100); do
-    cutting=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '.' | sort) | head -n 1)
-    [ -n "$cutting" ] && break
-    sleep 0.1
-done
-if [ -z "$cutting" ]; then
-    echo "The template window did not open" >&2
-    exit 1
-fi
+cutting=$(opened_by xdotool key --window "$window" ctrl+p)
 sleep 2
 import -window "$cutting" "$root/docs/windows-template.png"
 
