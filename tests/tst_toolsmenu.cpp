@@ -2,12 +2,14 @@
 // language, open the template and working band windows for the last design, and leave the
 // window itself as it was.
 
+#include "simulationwindow.h"
 #include "windowtest.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -113,10 +115,19 @@ void TestToolsMenu::theWorkingBandClosesWithTheWindow()
     action("simulationAction")->trigger();
     const QList<QWidget *> bands = shownWindows("simulation::SimulationWindow");
     QCOMPARE(bands.size(), 1);
-    QVERIFY(bands.constFirst()->windowTitle().contains(QStringLiteral("433")));
+    auto *const band = qobject_cast<simulation::SimulationWindow *>(bands.constFirst());
+    QVERIFY(band->windowTitle().contains(QStringLiteral("433")));
 
     clickFlag();
-    QVERIFY(bands.constFirst()->windowTitle().startsWith(QStringLiteral("Simulated working band")));
+    QVERIFY(band->windowTitle().startsWith(QStringLiteral("Simulated working band")));
+
+    // Where nec2c is installed, the sweep is let finish: ending it is the simulation's own test,
+    // and under wine a nec2c killed while starting keeps the test's output open.
+    if (!QStandardPaths::findExecutable(QStringLiteral("nec2c"),
+                                        {QCoreApplication::applicationDirPath()})
+             .isEmpty() ||
+        !QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(!band->sweep().empty(), 240000);
 
     m_window->close();
     QTRY_VERIFY(shownWindows("simulation::SimulationWindow").isEmpty());
