@@ -10,7 +10,9 @@
 #include "toolsmenu.h"
 #include "utf8.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -163,35 +165,15 @@ void MainWindow::retranslate(lang::Language language)
 
 void MainWindow::setCaption(lang::Target target, const QString &caption)
 {
+    QWidget *const control = widget(target);
+    if (auto *const button = qobject_cast<QAbstractButton *>(control))
+        button->setText(caption);
+    else if (auto *const label = qobject_cast<QLabel *>(control))
+        label->setText(caption);
+    // The one label that takes the width of its caption and the height of one line.
     static_assert(controls::kControls[controls::rowOf("Label9")].autoSize);
-    switch (target) {
-    case lang::Target::Command1:
-        Command1->setText(caption);
-        break;
-    case lang::Target::Command2:
-        Command2->setText(caption);
-        break;
-    case lang::Target::Label5:
-        Label5->setText(caption);
-        break;
-    case lang::Target::Label7:
-        Label7->setText(caption);
-        break;
-    case lang::Target::Label8:
-        Label8->setText(caption);
-        break;
-    case lang::Target::Label9:
-        Label9->setText(caption);
-        // The one label that takes the width of its caption and the height of one line.
+    if (control == Label9)
         Label9->adjustSize();
-        break;
-    case lang::Target::Label12:
-        Label12->setText(caption);
-        break;
-    default:
-        // The switch writes no caption of the other controls.
-        break;
-    }
 }
 
 void MainWindow::nameControls(lang::Language language)

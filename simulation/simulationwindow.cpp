@@ -4,6 +4,7 @@
 #include "sweepcache.h"
 #include "sweepreport.h"
 #include "swrplot.h"
+#include "ungrouped.h"
 #include "utf8.h"
 
 #include <QCloseEvent>
@@ -160,7 +161,7 @@ void SimulationWindow::closeEvent(QCloseEvent *event)
 void SimulationWindow::retranslate()
 {
     const lang::SimulationTexts &texts = lang::simulationTexts(m_language);
-    const QLocale locale = numberLocale();
+    const QLocale locale = numbers::ungrouped();
     setWindowTitle(utf8::toQString(texts.title).arg(locale.toString(m_design.frequency, 'g', 6)));
     m_plot->setLanguage(m_language);
     m_cancel->setText(utf8::toQString(texts.cancel));

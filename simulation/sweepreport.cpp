@@ -1,6 +1,7 @@
 #include "sweepreport.h"
 
 #include "simulationtexts.h"
+#include "ungrouped.h"
 #include "utf8.h"
 
 #include <QLocale>
@@ -9,17 +10,10 @@
 
 namespace simulation {
 
-QLocale numberLocale()
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
 QString bandsLine(std::span<const calc::SweepPoint> sweep, double limit, lang::Language language)
 {
     const lang::SimulationTexts &texts = lang::simulationTexts(language);
-    const QLocale locale = numberLocale();
+    const QLocale locale = numbers::ungrouped();
     QStringList bands;
     for (const calc::Band &band : calc::bandsWithin(sweep, limit))
         bands << utf8::toQString(texts.band)
@@ -46,7 +40,7 @@ QString faultMessage(SweepFault fault, double frequency, std::chrono::millisecon
         }
         return texts.crashed;
     }();
-    const QLocale locale = numberLocale();
+    const QLocale locale = numbers::ungrouped();
     const QString message = utf8::toQString(text);
     if (!message.contains(QLatin1String("%1")))
         return message;

@@ -7,7 +7,6 @@
 #include "swr.h"
 
 #include <QByteArray>
-#include <QLocale>
 #include <QString>
 
 #include <chrono>
@@ -15,11 +14,7 @@
 
 namespace simulation {
 
-// The default locale without group separators: frequencies read as the user types them, like
-// the main window's and the template's.
-QLocale numberLocale();
-
-// "SWR ≤ 2: 437.0–1094.3 MHz, …" in the language, numbers in numberLocale().
+// "SWR ≤ 2: 437.0–1094.3 MHz, …" in the language, numbers without group separators.
 QString bandsLine(std::span<const calc::SweepPoint> sweep, double limit, lang::Language language);
 
 QString faultMessage(SweepFault fault, double frequency, std::chrono::milliseconds timeout,

@@ -1,7 +1,7 @@
 #include "swrplot.h"
 
 #include "simulationtexts.h"
-#include "sweepreport.h"
+#include "ungrouped.h"
 #include "utf8.h"
 
 #include <QHelpEvent>
@@ -93,7 +93,7 @@ QString SwrPlot::tipAt(QPoint position) const
                                                      std::abs(xOf(b.frequency) - position.x());
                                           });
     const lang::SimulationTexts &texts = lang::simulationTexts(m_language);
-    const QLocale locale = numberLocale();
+    const QLocale locale = numbers::ungrouped();
     const double reactance = nearest->impedance.imag();
     return utf8::toQString(texts.pointTip)
         .arg(locale.toString(nearest->frequency, 'f', 1),
@@ -122,7 +122,7 @@ void SwrPlot::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRectF area = plotArea();
     const lang::SimulationTexts &texts = lang::simulationTexts(m_language);
-    const QLocale locale = numberLocale();
+    const QLocale locale = numbers::ungrouped();
     const QFontMetrics metrics(font());
 
     painter.setPen(palette().color(QPalette::Text));

@@ -2,6 +2,7 @@
 
 #include "millimetres.h"
 #include "templatetexts.h"
+#include "ungrouped.h"
 #include "utf8.h"
 
 #include <QFontMetricsF>
@@ -145,9 +146,7 @@ QString TemplateSheet::centimetres(double value)
 
 QString TemplateSheet::megahertz(double value)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 15);
+    return numbers::ungrouped().toString(value, 'g', 15);
 }
 
 QPainterPath TemplateSheet::sectorOutline() const
@@ -226,7 +225,6 @@ void TemplateSheet::paintTitleBlock(QPainter &painter) const
 {
     const lang::TemplateTexts &texts = lang::templateTexts(m_language);
     const QRectF block = rectOf(m_sheet.titleBlock);
-    const QLocale locale;
     painter.drawRect(block);
     const QRectF inside =
         block.adjusted(kTitlePadding, kTitlePadding, -kTitlePadding, -kTitlePadding);

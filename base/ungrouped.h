@@ -1,0 +1,16 @@
+#pragma once
+// Numbers as the user types them: the default locale's decimal separator, but no group
+// separators, so that 2300 MHz never reads "2,300" or "2.300".
+
+#include <QLocale>
+
+namespace numbers {
+
+inline QLocale ungrouped()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+} // namespace numbers
