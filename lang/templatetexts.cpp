@@ -17,7 +17,7 @@ TemplateTexts templateTexts()
         .discHole = QCoreApplication::translate("Template", "&Disc hole:"),
         .coneHole = QCoreApplication::translate("Template", "&Cone's top rim:"),
         .kerf = QCoreApplication::translate("Template", "Cutter's &kerf:"),
-        .savePdf = QCoreApplication::translate("Template", "Save P&DF…"),
+        .savePdf = QCoreApplication::translate("Template", "Save PD&F…"),
         .saveSvg = QCoreApplication::translate("Template", "Save &SVG…"),
         .print = QCoreApplication::translate("Template", "P&rint…"),
         .pdfFiles = QCoreApplication::translate("Template", "PDF documents (*.pdf)"),

@@ -7,11 +7,13 @@
 #include "patternplot.h"
 #include "pieces.h"
 #include "roundingnote.h"
+#include "savedialog.h"
 #include "simulationtexts.h"
 #include "sweepcache.h"
 #include "sweepreport.h"
 #include "swrplot.h"
 #include "ungrouped.h"
+#include "unitspacing.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -70,6 +72,12 @@ SimulationWindow::SimulationWindow(SweepCache &cache, QWidget *parent)
     // Escape closes the window, as it closes a dialog.
     connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
             &QWidget::close);
+    m_bands->setObjectName(QStringLiteral("bands"));
+    m_checks->setObjectName(QStringLiteral("checks"));
+    m_assumptions->setObjectName(QStringLiteral("assumptions"));
+    m_message->setObjectName(QStringLiteral("message"));
+    m_exportCsv->setObjectName(QStringLiteral("exportCsv"));
+    m_exportNec->setObjectName(QStringLiteral("exportNec"));
     m_bands->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_bands->setWordWrap(true);
     m_checks->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -354,19 +362,13 @@ bool SimulationWindow::exportNec(const QString &path)
 void SimulationWindow::chooseFile(bool csv)
 {
     const lang::SimulationTexts texts = lang::simulationTexts();
-    const QString name = QStringLiteral("discone-%1MHz.%2")
-                             .arg(QString::number(m_design.frequency, 'g', 6),
-                                  csv ? QStringLiteral("csv") : QStringLiteral("nec"));
-    // The dialog adds the format's suffix to a name without one before it asks whether to
-    // replace a file of that name.
-    QFileDialog dialog(this,
-                       QString(csv ? texts.exportCsv : texts.exportNec).remove(QLatin1Char('&')),
-                       name, csv ? texts.csvFilter : texts.necFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(csv ? QStringLiteral("csv") : QStringLiteral("nec"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QLatin1String suffix = csv ? QLatin1String("csv") : QLatin1String("nec");
+    const QString path = files::askSavePath(
+        this, QString(csv ? texts.exportCsv : texts.exportNec).remove(QLatin1Char('&')),
+        files::suggestedName(m_design.frequency, suffix), csv ? texts.csvFilter : texts.necFilter,
+        suffix);
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
     if (csv ? exportCsv(path) : exportNec(path)) {
         m_saved = QFileInfo(path).fileName();
         retranslate();
@@ -438,23 +440,26 @@ void SimulationWindow::retranslate()
 
     const bool modelled = nec::isModelled(m_shape);
     constexpr double kMillimetres = 10.0;
-    m_assumptions->setText(
-        modelled ? texts.assumptions.arg(
-                       locale.toString(nec::kDefaultRods),
-                       locale.toString(m_shape.topRadius * 2.0 * kMillimetres, 'f', 1),
-                       locale.toString(m_shape.gap * kMillimetres, 'f', 1),
-                       locale.toString(m_shape.feedRadius * 2.0 * kMillimetres, 'f', 2))
-                 : QString());
+    QStringList assumptions;
+    if (modelled)
+        assumptions << texts.assumptions.arg(
+            locale.toString(nec::kDefaultRods),
+            locale.toString(m_shape.topRadius * 2.0 * kMillimetres, 'f', 1),
+            locale.toString(m_shape.gap * kMillimetres, 'f', 1),
+            locale.toString(m_shape.feedRadius * 2.0 * kMillimetres, 'f', 2));
     if (const QString note = lang::roundingNote(m_design); !note.isEmpty())
-        m_assumptions->setText(m_assumptions->text() + QLatin1Char('\n') + note);
+        assumptions << note;
+    m_assumptions->setText(lang::keepUnitsWithNumbers(assumptions.join(QLatin1Char('\n'))));
     m_bands->setText(m_sweep.empty() ? QString()
-                                     : bandsLine(m_sweep, nec::kTightSwr) + QLatin1Char('\n') +
-                                           bandsLine(m_sweep, nec::kLooseSwr));
+                                     : lang::keepUnitsWithNumbers(
+                                           bandsLine(m_sweep, nec::kTightSwr) + QLatin1Char('\n') +
+                                           bandsLine(m_sweep, nec::kLooseSwr)));
     // The model's own check first, in red when it fails: a curve it does not vouch for is no
     // working band.
-    m_checks->setText(m_sweep.empty() ? QString()
-                                      : averageGainLine(m_sweep) + QLatin1Char('\n') +
-                                            feedDecidesLine(m_design.frequency));
+    m_checks->setText(
+        m_sweep.empty() ? QString()
+                        : lang::keepUnitsWithNumbers(averageGainLine(m_sweep) + QLatin1Char('\n') +
+                                                     feedDecidesLine(m_design.frequency)));
     m_checks->setStyleSheet(!m_sweep.empty() && !isBalanced(m_sweep)
                                 ? QStringLiteral("color: #b00000; font-weight: bold")
                                 : QString());

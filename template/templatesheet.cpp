@@ -5,6 +5,7 @@
 #include "roundingnote.h"
 #include "templatetexts.h"
 #include "ungrouped.h"
+#include "unitspacing.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -433,8 +434,8 @@ double TemplateSheet::paintTitleBlock(QPainter &painter, QPointF corner) const
     double top = corner.y() + kTitlePadding;
     const auto write = [&](const QString &line, double size, bool bold, double width) {
         const QRectF box(left, top, width, 40.0);
-        top += drawText(painter, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line, size,
-                        bold)
+        top += drawText(painter, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                        lang::keepUnitsWithNumbers(line), size, bold)
                    .height();
     };
 

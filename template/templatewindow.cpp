@@ -3,14 +3,15 @@
 #include "dimensionnames.h"
 #include "millimetrebox.h"
 #include "printing.h"
+#include "savedialog.h"
 #include "templatepreview.h"
 #include "templatetexts.h"
 #include "templatewriter.h"
+#include "unitspacing.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -225,7 +226,7 @@ void TemplateWindow::retranslate()
     m_pages->setText(layout.pageCount() == 1
                          ? texts.onePage.arg(m_paper->currentText())
                          : texts.pages.arg(layout.pageCount()).arg(m_paper->currentText()));
-    m_figures->setText(m_sheet->figures().join(QLatin1Char('\n')));
+    m_figures->setText(lang::keepUnitsWithNumbers(m_sheet->figures().join(QLatin1Char('\n'))));
 
     // Pieces that cannot be cut are neither saved nor printed; the reason stands in the window,
     // as do the warnings for pieces that can be cut but hardly built, and too many pages.
@@ -234,7 +235,7 @@ void TemplateWindow::retranslate()
     QStringList flaws = refusal.isEmpty() ? m_sheet->flaws() : QStringList{refusal};
     if (tooManyPages)
         flaws << texts.tooManyPages.arg(layout.pageCount()).arg(cutting::kMostPages);
-    m_flaws->setText(flaws.join(QLatin1Char('\n')));
+    m_flaws->setText(lang::keepUnitsWithNumbers(flaws.join(QLatin1Char('\n'))));
     m_flaws->setVisible(!flaws.isEmpty());
     m_savePdf->setEnabled(refusal.isEmpty() && !tooManyPages);
     m_print->setEnabled(refusal.isEmpty() && !tooManyPages);
@@ -251,7 +252,7 @@ void TemplateWindow::retranslate()
                                     QStringLiteral(": ") +
                                     cutting::TemplateSheet::centimetres(pattern.radius),
                                 texts.stringAndNail};
-        m_manyPages->setText(lines.join(QLatin1Char('\n')));
+        m_manyPages->setText(lang::keepUnitsWithNumbers(lines.join(QLatin1Char('\n'))));
     }
     m_notice->setVisible(!m_notice->text().isEmpty());
 }
@@ -271,21 +272,15 @@ void TemplateWindow::save(cutting::Format format)
 {
     const cutting::OutputFormat &row = cutting::outputFormat(format);
     const lang::TemplateTexts texts = lang::templateTexts();
-    const QString suggested =
-        QStringLiteral("discone-%1MHz.%2")
-            .arg(QLocale::c().toString(m_design.frequency, 'g', 15), row.suffix);
-    // The dialog adds the format's suffix to a name without one before it asks whether to
-    // replace a file of that name.
-    QFileDialog dialog(this, QString(texts.*row.saveCaption).remove(QLatin1Char('&')), suggested,
-                       texts.*row.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(row.suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = files::askSavePath(
+        this, QString(texts.*row.saveCaption).remove(QLatin1Char('&')),
+        files::suggestedName(m_design.frequency, row.suffix), texts.*row.filter, row.suffix);
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
     // Hundreds of pages take a while: their progress is shown, and Cancel leaves no file.
     // Its Cancel button is Qt's own, in the catalog of the interface's language.
     QProgressDialog progress(this);
+    progress.setWindowTitle(windowTitle());
     progress.setLabelText(texts.writing);
     // Save PDF is offered for no more than kMostPages.
     progress.setRange(0, static_cast<int>(m_sheet->sheet().pageCount()));
@@ -296,9 +291,12 @@ void TemplateWindow::save(cutting::Format format)
         progress.setValue(painted);
         return !progress.wasCanceled();
     });
+    // Closing the dialog forgets that it was cancelled.
+    const bool cancelled = progress.wasCanceled();
     progress.reset();
     if (error) {
-        if (progress.wasCanceled())
+        // A cancel is the user's own doing: said in the window, not in a box to dismiss.
+        if (cancelled)
             m_notice->setText(*error);
         else
             QMessageBox::warning(this, windowTitle(), *error);

@@ -16,14 +16,20 @@
 #include "swrplot.h"
 #include "testsupport.h"
 #include "toolwindow.h"
+#include "toolwindowtest.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -43,9 +49,14 @@ namespace {
 
 constexpr int kSweepMs = 240000;
 
+calc::Design designAt(const char *frequency)
+{
+    return std::get<calc::Design>(calc::design(frequency, calc::NumberSymbols{".", "-", "+"}));
+}
+
 calc::Design design433()
 {
-    return std::get<calc::Design>(calc::design("433", calc::NumberSymbols{".", "-", "+"}));
+    return designAt("433");
 }
 
 bool hasNec2c()
@@ -102,6 +113,7 @@ QList<QByteArray> csvRows(const QString &path)
 } // namespace
 
 Q_DECLARE_METATYPE(simulation::SweepFault)
+Q_DECLARE_METATYPE(lang::Language)
 
 class TestSimulation final : public QObject
 {
@@ -118,6 +130,12 @@ private slots:
     void curveFillsInAndCancelLeavesARunAgain();
     void windowShowsBandsInItsLanguage();
     void csvMatchesTheWindowAndTheCommandLine();
+    void exportsWithTheFormatsSuffixAndSaysSo_data();
+    void exportsWithTheFormatsSuffixAndSaysSo();
+    void givesEachMnemonicOnePlace_data();
+    void givesEachMnemonicOnePlace();
+    void notesWhereRoundingMissesTheAskedFrequency_data();
+    void notesWhereRoundingMissesTheAskedFrequency();
     void unbalancedModelIsSaidUnreliable();
     void toolWindowKeepsOneWindowAndTheSweeps();
     void measurementIsDrawnWithItsBands();
@@ -393,14 +411,21 @@ void TestSimulation::windowShowsBandsInItsLanguage()
                 return true;
         return false;
     };
+    // Each number keeps its unit on its line where the text wraps.
+    QVERIFY(labelShowing(QStringLiteral("SWR \u2264 2: 346.4 \u2013 749.9 \u00B1 15.0\u00A0MHz "
+                                        "(horizon 1.6 and 1.3\u00A0dBi)")));
+    QVERIFY(labelShowing(QStringLiteral("SWR \u2264 3: 346.4 \u2013 1249.6 \u00B1 25.0\u00A0MHz")));
+    QVERIFY(labelShowing(QStringLiteral("Average gain: 0.99 at 346.4\u00A0MHz, 0.99 at "
+                                        "4330\u00A0MHz\nAbove 2382\u00A0MHz the result depends "
+                                        "on how the cable")));
     QVERIFY(labelShowing(QStringLiteral(
-        "SWR \u2264 2: 346.4 \u2013 749.9 \u00B1 15.0 MHz (horizon 1.6 and 1.3 dBi)")));
-    QVERIFY(labelShowing(QStringLiteral("SWR \u2264 3: 346.4 \u2013 1249.6 \u00B1 25.0 MHz")));
-    QVERIFY(labelShowing(QStringLiteral("Average gain: 0.99 at 346.4 MHz, 0.99 at 4330 MHz\n"
-                                        "Above 2382 MHz the result depends on how the cable")));
-    QVERIFY(labelShowing(QStringLiteral("disc and cone of 64 rods each, the cone from the rim of "
-                                        "its 3.6 mm top hole, 5.3 mm below the disc, the cable's "
-                                        "inner conductor (0.92 mm)")));
+        "disc and cone of 64 rods each, the cone from the rim of its 3.6\u00A0mm top hole, "
+        "5.3\u00A0mm below the disc, the cable's inner conductor (0.92\u00A0mm)")));
+    static const QRegularExpression partedUnit(QStringLiteral(" (mm|cm|MHz)\\b"));
+    for (const char *name : {"bands", "checks", "assumptions"}) {
+        const QString text = window.findChild<QLabel *>(QLatin1String(name))->text();
+        QVERIFY2(!text.isEmpty() && !text.contains(partedUnit), qPrintable(text));
+    }
     QCOMPARE(window.findChild<simulation::PatternPlot *>()->cuts(), 5);
     QVERIFY(window.windowTitle().contains(QStringLiteral("433 MHz")));
     const auto *const plot = window.findChild<simulation::SwrPlot *>();
@@ -411,8 +436,8 @@ void TestSimulation::windowShowsBandsInItsLanguage()
     QCOMPARE(plot->tipAt(QPoint(1, 1)), QString());
 
     band.speak(lang::Language::Italian);
-    QVERIFY(labelShowing(QStringLiteral("ROS \u2264 2: 346.4 \u2013 749.9 \u00B1 15.0 MHz")));
-    QVERIFY(labelShowing(QStringLiteral("Guadagno medio: 0.99 a 346.4 MHz")));
+    QVERIFY(labelShowing(QStringLiteral("ROS \u2264 2: 346.4 \u2013 749.9 \u00B1 15.0\u00A0MHz")));
+    QVERIFY(labelShowing(QStringLiteral("Guadagno medio: 0.99 a 346.4\u00A0MHz")));
     QVERIFY(labelShowing(QStringLiteral("spazio libero")));
     QVERIFY(window.windowTitle().startsWith(QStringLiteral("Banda di lavoro")));
 }
@@ -491,6 +516,121 @@ void TestSimulation::csvMatchesTheWindowAndTheCommandLine()
              1);
 }
 
+void TestSimulation::exportsWithTheFormatsSuffixAndSaysSo_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("CSV without a suffix") << "exportCsv"
+                                          << "band"
+                                          << "band.csv" << QByteArray("# Average gain: ");
+    QTest::newRow("CSV with its suffix") << "exportCsv"
+                                         << "band.csv"
+                                         << "band.csv" << QByteArray("# Average gain: ");
+    QTest::newRow("CSV, a dotted name") << "exportCsv"
+                                        << "antenna-433.5MHz"
+                                        << "antenna-433.5MHz.csv" << QByteArray("# Average gain: ");
+    QTest::newRow(".nec without a suffix") << "exportNec"
+                                           << "model"
+                                           << "model.nec" << QByteArray("CM ");
+    QTest::newRow(".nec with its suffix") << "exportNec"
+                                          << "model.nec"
+                                          << "model.nec" << QByteArray("CM ");
+    QTest::newRow(".nec, a dotted name") << "exportNec"
+                                         << "v1.2"
+                                         << "v1.2.nec" << QByteArray("CM ");
+}
+
+// Each export offers the design's name, puts its format's suffix on any name that lacks it, dotted
+// or not, and the window says where the file went.
+void TestSimulation::exportsWithTheFormatsSuffixAndSaysSo()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    BandWindow band;
+    simulation::SimulationWindow &window = band.window();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.sweep().empty(), 60000);
+    auto *const message = window.findChild<QLabel *>(QStringLiteral("message"));
+    QVERIFY(message->isHidden());
+
+    QString offered;
+    QStringList others;
+    toolwindowtest::answering(
+        [&](QDialog *dialog) {
+            auto *const files = qobject_cast<QFileDialog *>(dialog);
+            if (!files) {
+                others << dialog->windowTitle();
+                dialog->reject();
+                return;
+            }
+            auto *const name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            offered = name->text();
+            files->setDirectory(folder.path());
+            name->setText(typed);
+            static_cast<QDialog *>(files)->accept();
+        },
+        [&] { window.findChild<QPushButton *>(button)->click(); });
+
+    QCOMPARE(others, QStringList());
+    QCOMPARE(offered, QStringLiteral("discone-433MHz.") + written.section(QLatin1Char('.'), -1));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+    QFile file(folder.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith(start));
+    QVERIFY(!message->isHidden());
+    QCOMPARE(message->text(), QStringLiteral("Saved to \u201C%1\u201D.").arg(written));
+}
+
+void TestSimulation::givesEachMnemonicOnePlace_data()
+{
+    QTest::addColumn<lang::Language>("language");
+    QTest::newRow("English") << lang::Language::English;
+    QTest::newRow("Italian") << lang::Language::Italian;
+}
+
+// Every Alt+letter of the window leads to one control.
+void TestSimulation::givesEachMnemonicOnePlace()
+{
+    QFETCH(lang::Language, language);
+    BandWindow band;
+    band.speak(language);
+    QCOMPARE(toolwindowtest::sharedMnemonics(band.window()), QStringList());
+}
+
+void TestSimulation::notesWhereRoundingMissesTheAskedFrequency_data()
+{
+    QTest::addColumn<QByteArray>("frequency");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("433 MHz, within its centimetre") << QByteArray("433") << QString();
+    QTest::newRow("5800 MHz, the pieces of 6000 MHz")
+        << QByteArray("5800")
+        << QStringLiteral("With the wavelength rounded to whole centimetres the pieces are for "
+                          "6000\u00A0MHz, 3.4\u00A0% above the 5800\u00A0MHz asked: the antenna "
+                          "does not reach down to it.");
+}
+
+// Where whole centimetres of wavelength lift the design's lowest frequency above the one asked,
+// the working band says so among its assumptions, with the frequency the pieces are for.
+void TestSimulation::notesWhereRoundingMissesTheAskedFrequency()
+{
+    QFETCH(QByteArray, frequency);
+    QFETCH(QString, note);
+    BandWindow band;
+    simulation::SimulationWindow &window = band.window();
+    window.setDesign(designAt(frequency.constData()));
+    const QString assumptions = window.findChild<QLabel *>(QStringLiteral("assumptions"))->text();
+    QVERIFY(!assumptions.isEmpty());
+    if (note.isEmpty())
+        QVERIFY2(!assumptions.contains(QStringLiteral("rounded")), qPrintable(assumptions));
+    else
+        QVERIFY2(assumptions.contains(note), qPrintable(assumptions));
+}
+
 // A model out of power balance is said to be unreliable wherever its result goes.
 void TestSimulation::unbalancedModelIsSaidUnreliable()
 {
@@ -506,7 +646,8 @@ void TestSimulation::unbalancedModelIsSaidUnreliable()
                 return label->styleSheet().contains(QStringLiteral("color"));
         return false;
     };
-    QVERIFY(showing(warning));
+    QVERIFY(showing(QStringLiteral("Average gain: 0.90 at 346.4\u00A0MHz, 0.90 at 4330\u00A0MHz "
+                                   "\u2013 outside 0.95\u20131.05: the model is unreliable")));
     band.speak(lang::Language::Italian);
     QVERIFY(showing(QStringLiteral("il modello non \u00E8 affidabile")));
 

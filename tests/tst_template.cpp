@@ -3,13 +3,16 @@
 // languages.
 
 #include "millimetres.h"
+#include "qtcatalog.h"
 #include "svgsheet.h"
 #include "templatetexts.h"
 #include "templatewindow.h"
 #include "templatewriter.h"
 #include "toolwindow.h"
+#include "toolwindowtest.h"
 #include "translation.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +25,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -39,6 +43,7 @@
 
 Q_DECLARE_METATYPE(calc::Paper)
 Q_DECLARE_METATYPE(lang::Language)
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 namespace {
 
@@ -295,6 +300,9 @@ private slots:
     void refusesInTheWindow();
     void savesWithTheFormatsSuffixAndSaysSo_data();
     void savesWithTheFormatsSuffixAndSaysSo();
+    void cancellingALongSaveLeavesNoFileAndSaysSo();
+    void givesEachMnemonicOnePlace_data();
+    void givesEachMnemonicOnePlace();
     void saysTheRangeOfATypedValue();
     void printsThroughTheSystemDialog();
     void keepsItsTextsClearOfTheButtons_data();
@@ -547,13 +555,15 @@ void TestTemplate::statesWhatItDraws()
     const double statedRim = numberAfter(text, QStringLiteral("Rolled cone's top rim: \u00D8 "));
     QVERIFY(std::abs(statedRim - drawnHole * pattern.baseRadius / pattern.radius) < 0.01);
 
-    // The gap, from the disc's underside to that rim, in the figures, the words and the detail.
+    // The gap, from the disc's underside to that rim, in the figures, the words and the detail;
+    // where lines wrap, the number keeps its unit.
     const QString gap = cutting::TemplateSheet::millimetres(sheet.design().feedGap * 10.0);
+    const QString keptGap = QString(gap).replace(QLatin1Char(' '), QChar(0x00A0));
     QVERIFY2(text.contains(QStringLiteral("Feed gap: %1 from the disc's underside to the cone's "
                                           "top rim")
-                               .arg(gap)),
+                               .arg(keptGap)),
              qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("its underside %1 above the rim").arg(gap)));
+    QVERIFY(text.contains(QStringLiteral("its underside %1 above the rim").arg(keptGap)));
     QVERIFY(std::any_of(svg.begin(), svg.end(),
                         [&gap](const SvgElement &element) { return element.text == gap; }));
 }
@@ -764,10 +774,10 @@ void TestTemplate::saysWhereTheDesignFallsShort_data()
     QTest::newRow("5800 MHz, rounded above, a wide tab and a narrow gap")
         << QByteArray("5800")
         << QStringLiteral("With the wavelength rounded to whole centimetres the pieces are for "
-                          "6000 MHz, 3,4 % above the 5800 MHz asked")
-        << QStringList{QStringLiteral("Beware: the tab, 5,0 mm wide, is more than a third of the "
-                                      "cone's radius (14,5 mm)"),
-                       QStringLiteral("Beware: the feed gap, 0,4 mm, is under 1,0 mm")};
+                          "6000\u00A0MHz, 3,4\u00A0% above the 5800\u00A0MHz asked")
+        << QStringList{QStringLiteral("Beware: the tab, 5,0\u00A0mm wide, is more than a third of "
+                                      "the cone's radius (14,5\u00A0mm)"),
+                       QStringLiteral("Beware: the feed gap, 0,4\u00A0mm, is under 1,0\u00A0mm")};
 }
 
 // The rounding that lifts the frequency, the tab and the gap too small to build: said on the
@@ -972,11 +982,12 @@ void TestTemplate::followsTheOptionsAndTellsOfManyPages()
     window->setDesign(designFor("27"));
     QCOMPARE(tab->value(), 12.5);
     QVERIFY(!many->isHidden());
-    // The chord to mark the edges' ends by is listed once, with the other figures.
-    QVERIFY(window->findChild<QLabel *>(QStringLiteral("figures"))
-                ->text()
-                .contains(QStringLiteral("644,00 cm")));
-    QVERIFY2(!many->text().contains(QStringLiteral("644,00 cm")), qPrintable(many->text()));
+    // The chord to mark the edges' ends by is listed once, with the other figures; a figure of
+    // a thousand or more has no group separator, which an Italian would read as a decimal comma.
+    const QString figures = window->findChild<QLabel *>(QStringLiteral("figures"))->text();
+    QVERIFY2(figures.contains(QStringLiteral("644,00\u00A0cm")), qPrintable(figures));
+    QVERIFY2(figures.contains(QStringLiteral("1034,43\u00A0cm")), qPrintable(figures));
+    QVERIFY2(!many->text().contains(QStringLiteral("644,00")), qPrintable(many->text()));
     QVERIFY(many->text().contains(lang::templateTexts().stringAndNail));
     QVERIFY(window->findChild<QPushButton *>(QStringLiteral("print"))->isEnabled());
 }
@@ -1027,8 +1038,8 @@ void TestTemplate::refusesInTheWindow()
     window->setDesign(designFor("20000"));
     QCOMPARE(buttons(), (QList<bool>{false, false, false}));
     QVERIFY(!flaws->isHidden());
-    QCOMPARE(flaws->text(), window->sheet().refusal());
     QVERIFY(flaws->text().startsWith(QStringLiteral("Pezzi impossibili da tagliare: ")));
+    QCOMPARE(flaws->text().replace(QChar(0x00A0), QLatin1Char(' ')), window->sheet().refusal());
 
     // Past the most pages that are printed, the PDF and the printer are refused before any
     // dialog opens; the SVG has no pages.
@@ -1042,65 +1053,166 @@ void TestTemplate::savesWithTheFormatsSuffixAndSaysSo_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
+    // The answer to whether a file already under the name written is replaced; none when there
+    // is no such file.
+    QTest::addColumn<QMessageBox::StandardButton>("replace");
     QTest::newRow("PDF without a suffix") << "savePdf"
                                           << "band"
-                                          << "band.pdf";
+                                          << "band.pdf" << QMessageBox::NoButton;
     QTest::newRow("PDF with its suffix") << "savePdf"
                                          << "cone.pdf"
-                                         << "cone.pdf";
+                                         << "cone.pdf" << QMessageBox::NoButton;
     QTest::newRow("PDF in capitals") << "savePdf"
                                      << "CONE.PDF"
-                                     << "CONE.PDF";
+                                     << "CONE.PDF" << QMessageBox::NoButton;
+    QTest::newRow("PDF, a dotted name") << "savePdf"
+                                        << "antenna-433.5MHz"
+                                        << "antenna-433.5MHz.pdf" << QMessageBox::NoButton;
     QTest::newRow("SVG without a suffix") << "saveSvg"
                                           << "sheet"
-                                          << "sheet.svg";
+                                          << "sheet.svg" << QMessageBox::NoButton;
     QTest::newRow("SVG with its suffix") << "saveSvg"
                                          << "sheet.svg"
-                                         << "sheet.svg";
+                                         << "sheet.svg" << QMessageBox::NoButton;
+    QTest::newRow("SVG, a dotted name") << "saveSvg"
+                                        << "v1.2"
+                                        << "v1.2.svg" << QMessageBox::NoButton;
+    QTest::newRow("SVG, a dotted name over a file, replaced") << "saveSvg"
+                                                              << "v1.2"
+                                                              << "v1.2.svg" << QMessageBox::Yes;
+    QTest::newRow("SVG, a dotted name over a file, kept") << "saveSvg"
+                                                          << "v1.2"
+                                                          << "v1.2.svg" << QMessageBox::No;
 }
 
-// The save dialog adds the chosen format's suffix to a bare name, and the window says where the
-// template went.
+// The format's suffix goes on any name that lacks it, dotted or not; a file under the name with
+// it is replaced only if the user says so, asked in the interface language; and the window says
+// where the template went.
 void TestTemplate::savesWithTheFormatsSuffixAndSaysSo()
 {
     QFETCH(QString, button);
     QFETCH(QString, typed);
     QFETCH(QString, written);
+    QFETCH(QMessageBox::StandardButton, replace);
+    const lang::Translation italian(lang::Language::Italian);
+    lang::QtCatalog qtTexts;
+    qtTexts.follow(lang::Language::Italian);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    cutting::TemplateWindow *const window = show(designFor("433"));
+    const QString path = folder.filePath(written);
+    const QByteArray before("before");
+    if (replace != QMessageBox::NoButton) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write(before), before.size());
+    }
+    cutting::TemplateWindow *const window = show(designFor("433.92"));
     auto *const notice = window->findChild<QLabel *>(QStringLiteral("notice"));
     QVERIFY(notice->isHidden());
 
-    // The dialog is answered once it is up, as a person would type the name and press Save.
-    bool answered = false;
-    QTimer watch;
-    watch.setInterval(10);
-    connect(&watch, &QTimer::timeout, &watch, [&] {
-        auto *const dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || answered)
-            return;
-        answered = true;
-        dialog->setDirectory(folder.path());
-        // Typed into the name box: selectFile() leaves the box alone once it has the focus.
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
-        // Accepted through QDialog, as the dialog's own Save button does.
-        static_cast<QDialog *>(dialog)->accept();
-    });
-    watch.start();
-    window->findChild<QPushButton *>(button)->click();
-    watch.stop();
+    QString offered;
+    QStringList asked;
+    toolwindowtest::answering(
+        [&](QDialog *dialog) {
+            if (auto *const question = qobject_cast<QMessageBox *>(dialog)) {
+                asked << question->text();
+                // A box that asks nothing, such as a warning, is closed.
+                if (QAbstractButton *const answer = question->button(
+                        replace == QMessageBox::NoButton ? QMessageBox::No : replace))
+                    answer->click();
+                else
+                    question->reject();
+                return;
+            }
+            auto *const files = qobject_cast<QFileDialog *>(dialog);
+            if (!files) {
+                dialog->reject();
+                return;
+            }
+            auto *const name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            offered = name->text();
+            files->setDirectory(folder.path());
+            // Typed into the name box, as a person would: selectFile() leaves the box alone
+            // once it has the focus.
+            name->setText(typed);
+            // Accepted through QDialog, as the dialog's own Save button does once its own
+            // checks pass.
+            static_cast<QDialog *>(files)->accept();
+        },
+        [&] { window->findChild<QPushButton *>(button)->click(); });
 
-    QVERIFY(answered);
-    QVERIFY2(QFileInfo::exists(folder.filePath(written)),
-             qPrintable(QDir(folder.path()).entryList(QDir::Files).join(QLatin1Char(' '))));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
-    QVERIFY(!notice->isHidden());
-    QCOMPARE(notice->text(), QStringLiteral("Saved to \u201C%1\u201D.").arg(written));
+    QCOMPARE(offered, QStringLiteral("discone-433.92MHz.") +
+                          written.section(QLatin1Char('.'), -1).toLower());
+    QCOMPARE(
+        asked,
+        replace == QMessageBox::NoButton
+            ? QStringList()
+            : QStringList{QStringLiteral("%1 esiste gi\u00E0.\nVuoi sostituirlo?").arg(written)});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+    QFile result(path);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    const bool kept = replace == QMessageBox::No;
+    QCOMPARE(result.readAll() == before, kept);
+    QCOMPARE(notice->isHidden(), kept);
+    if (kept)
+        return;
+    QCOMPARE(notice->text(), QStringLiteral("Salvato in \u00AB%1\u00BB.").arg(written));
 
     // The notice speaks of the template saved; a change makes a new one.
     window->findChild<QDoubleSpinBox *>(QStringLiteral("kerf"))->setValue(0.2);
     QVERIFY(notice->isHidden());
+}
+
+// Hundreds of pages show their progress under the window's title; cancelled, they leave no
+// file, and the window says so in its notice rather than in a box to dismiss.
+void TestTemplate::cancellingALongSaveLeavesNoFileAndSaysSo()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    cutting::TemplateWindow *const window = show(designFor("27"));
+    QVERIFY(window->sheet().sheet().pageCount() > 100);
+    QString progressTitle;
+    QStringList boxes;
+    toolwindowtest::answering(
+        [&](QDialog *dialog) {
+            if (auto *const files = qobject_cast<QFileDialog *>(dialog)) {
+                files->setDirectory(folder.path());
+                files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                    ->setText(QStringLiteral("band.pdf"));
+                static_cast<QDialog *>(files)->accept();
+            } else if (auto *const progress = qobject_cast<QProgressDialog *>(dialog)) {
+                progressTitle = progress->windowTitle();
+                progress->cancel();
+            } else if (auto *const box = qobject_cast<QMessageBox *>(dialog)) {
+                boxes << box->text();
+                box->reject();
+            }
+        },
+        [&] { window->findChild<QPushButton *>(QStringLiteral("savePdf"))->click(); });
+
+    QCOMPARE(progressTitle, window->windowTitle());
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    const auto *const notice = window->findChild<QLabel *>(QStringLiteral("notice"));
+    QVERIFY(!notice->isHidden());
+    QCOMPARE(notice->text(), QStringLiteral("Saving cancelled: no file written."));
+}
+
+void TestTemplate::givesEachMnemonicOnePlace_data()
+{
+    QTest::addColumn<lang::Language>("language");
+    QTest::newRow("English") << lang::Language::English;
+    QTest::newRow("Italian") << lang::Language::Italian;
+}
+
+// Every Alt+letter of the window leads to one control.
+void TestTemplate::givesEachMnemonicOnePlace()
+{
+    QFETCH(lang::Language, language);
+    const lang::Translation translation(language);
+    const cutting::TemplateWindow *const window = show(designFor("433"));
+    QCOMPARE(toolwindowtest::sharedMnemonics(*window), QStringList());
 }
 
 // The print button reaches the print dialog through the printing module, which the program loads
@@ -1168,7 +1280,8 @@ void TestTemplate::keepsItsTextsClearOfTheButtons_data()
 }
 
 // Whatever the design and the language, the column beside the preview keeps one width, its texts
-// never run under the buttons, and no line is listed twice.
+// never run under the buttons, no line is listed twice, and no number is parted from its unit
+// where a line wraps.
 void TestTemplate::keepsItsTextsClearOfTheButtons()
 {
     QFETCH(QString, frequency);
@@ -1199,6 +1312,9 @@ void TestTemplate::keepsItsTextsClearOfTheButtons()
     }
     lines.removeAll(QString());
     QCOMPARE(QSet<QString>(lines.cbegin(), lines.cend()).size(), lines.size());
+    static const QRegularExpression partedUnit(QStringLiteral(" (mm|cm|MHz)\\b"));
+    for (const QString &line : lines)
+        QVERIFY2(!line.contains(partedUnit), qPrintable(line));
 }
 
 QTEST_MAIN(TestTemplate)

@@ -711,7 +711,7 @@ Horizon %7 dBi, peak at %8°</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save P&amp;DF…</source>
+        <source>Save PD&amp;F…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

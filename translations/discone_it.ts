@@ -715,7 +715,7 @@ All’orizzonte %7 dBi, massimo a %8°</translation>
         <translation>Larghezza del ta&amp;glio:</translation>
     </message>
     <message>
-        <source>Save P&amp;DF…</source>
+        <source>Save PD&amp;F…</source>
         <translation>Salva &amp;PDF…</translation>
     </message>
     <message>

@@ -1,0 +1,16 @@
+#include "unitspacing.h"
+
+#include <QRegularExpression>
+
+namespace lang {
+
+QString keepUnitsWithNumbers(QString text)
+{
+    // The units the program writes after a number, each a whole word: "5 mm", not "5 metri".
+    static const QRegularExpression space(
+        QStringLiteral("(?<=\\d) (?=(?:mm|cm|m|MHz|dBi|\u03A9|s|%)(?!\\w))"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return text.replace(space, QStringLiteral("\u00A0"));
+}
+
+} // namespace lang
