@@ -37,8 +37,11 @@ void checkFault(const measurement::TouchstoneFault &fault, std::string_view text
     require(fault.line <= breaks + 1, "fault on a line beyond the text");
 }
 
-void checkMeasurement(const measurement::Measurement &points)
+void checkMeasurement(const measurement::Measurement &measured)
 {
+    require(std::isfinite(measured.reference) && measured.reference > 0.0,
+            "reference resistance not finite or not positive");
+    const std::vector<measurement::Point> &points = measured.points;
     require(points.size() >= measurement::kMinimumPoints, "fewer points than the minimum");
     require(points.size() <= measurement::kMaximumPoints, "more points than the maximum");
     double previous = 0.0;

@@ -91,6 +91,9 @@ MeasurementTexts measurementTexts()
         //: %1: the file's name, %2: how many points lie in the sweep
         .measuredFile = QCoreApplication::translate(
             "Measurement", "Measurement: %1, %2 points within the simulated band."),
+        //: %1: the file's reference resistance in ohms
+        .referenceConverted =
+            QCoreApplication::translate("Measurement", "Reference %1 Ω converted to 50 Ω."),
         //: %1: the limit, %2: the bands, or "no band".
         .measuredWithin = QCoreApplication::translate("Measurement", "Measured SWR ≤ %1: %2"),
         .measuredBand = QStringLiteral("%1 – %2 MHz"),
@@ -102,10 +105,6 @@ MeasurementTexts measurementTexts()
         .noOverlap = QCoreApplication::translate(
             "Measurement", "The measurement (%1 – %2 MHz) covers none of the simulated frequencies "
                            "(%3 – %4 MHz): there is nothing to compare."),
-        //: %1: the points within the sweep, %2 and %3: its range
-        .tooFewInOverlap = QCoreApplication::translate(
-            "Measurement",
-            "Only %1 measured points lie within the simulation (%2 – %3 MHz): too few to compare."),
         .fitButton = QCoreApplication::translate("Measurement", "&What to change?"),
         //: a QProgressBar format: %v done of %m
         .fitProgress = QCoreApplication::translate("Measurement",
@@ -174,6 +173,15 @@ MeasurementTexts measurementTexts()
             "Measurement", "Invalid cable length “%1”: expected metres, 0 or more."),
         .inFile = QStringLiteral("%1: %2"),
     };
+}
+
+QString tooFewInOverlap(int points)
+{
+    //: %n: the points within the sweep, %1 and %2: its range
+    return QCoreApplication::translate(
+        "Measurement",
+        "Only %n measured points lie within the simulation (%1 – %2 MHz): too few to compare.",
+        nullptr, points);
 }
 
 QString faultText(measurement::TouchstoneError error)

@@ -50,14 +50,14 @@ struct MeasurementTexts {
     QString metres; // the length's unit after its number
     QString simulatedLegend;
     QString measuredLegend;
-    QString measuredFile;   // %1: the file's name, %2: how many points lie in the sweep
-    QString measuredWithin; // %1: the limit, %2: the bands or noBand
-    QString measuredBand;   // %1 and %2: the edges in MHz
+    QString measuredFile;       // %1: the file's name, %2: how many points lie in the sweep
+    QString referenceConverted; // %1: the file's reference resistance in ohms
+    QString measuredWithin;     // %1: the limit, %2: the bands or noBand
+    QString measuredBand;       // %1 and %2: the edges in MHz
     // %1: the shift in per cent, signed; %2: the measured edge, %3: the simulated one, in MHz.
     QString lowEdgeShift;
     // %1 and %2: the measured range, %3 and %4: the sweep's, in MHz.
     QString noOverlap;
-    QString tooFewInOverlap; // %1: the points within the sweep, %2 and %3: its range
     // What to change.
     QString fitButton;
     QString fitProgress; // a QProgressBar format: %v done of %m
@@ -92,6 +92,9 @@ struct MeasurementTexts {
 
 // In the catalog installed now.
 MeasurementTexts measurementTexts();
+
+// Too few of a measurement's points within the sweep, as many as given; %1 and %2: its range.
+QString tooFewInOverlap(int points);
 
 // The text of a refused file's fault, in the catalog installed now.
 QString faultText(measurement::TouchstoneError error);

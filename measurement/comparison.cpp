@@ -22,7 +22,8 @@ std::complex<double> impedanceOf(std::complex<double> reflection)
 MeasuredCurve atAntenna(const Measurement &measurement, Cable cable, double length)
 {
     MeasuredCurve curve;
-    for (const Point &point : measurement) {
+    curve.reference = measurement.reference;
+    for (const Point &point : measurement.points) {
         const double measured = std::abs(point.reflection);
         const AntennaReflection antenna =
             reflectionAtAntenna(measured, cable, length, point.frequency);
@@ -77,6 +78,7 @@ std::variant<MeasuredCurve, ComparisonFault> withinSweep(const MeasuredCurve &cu
                                                          std::span<const double> frequencies)
 {
     MeasuredCurve within;
+    within.reference = curve.reference;
     if (!frequencies.empty()) {
         for (std::size_t i = 0; i < curve.points.size(); ++i) {
             const double frequency = curve.points[i].frequency;

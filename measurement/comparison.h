@@ -24,6 +24,7 @@ struct MeasuredCurve {
     // beyond the cable's published figures.
     std::vector<bool> clamped;
     std::vector<bool> extrapolated;
+    double reference = kLineResistance; // ohms, the file's, which the points were converted from
 };
 
 // The first frequency (MHz) of the curve that is flagged, if any.

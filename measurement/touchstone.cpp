@@ -234,7 +234,7 @@ public:
             return *failure;
         if (m_points.size() < kMinimumPoints)
             return fault(TouchstoneError::TooFewPoints, 0, std::to_string(m_points.size()));
-        return std::move(m_points);
+        return Measurement{std::move(m_points), m_options.resistance};
     }
 
 private:
@@ -559,7 +559,7 @@ private:
     std::array<double, 3> m_pending{};
     std::size_t m_count = 0;
     std::size_t m_pointLine = 0;
-    Measurement m_points;
+    std::vector<Point> m_points;
 };
 
 } // namespace

@@ -33,7 +33,12 @@ struct Point {
     std::complex<double> reflection;
 };
 
-using Measurement = std::vector<Point>;
+// The points, and the reference resistance (ohms) of the file they were converted from: the
+// reflections are on 50 Ω whatever it was, and whoever shows them says so where it differs.
+struct Measurement {
+    std::vector<Point> points;
+    double reference = kLineResistance;
+};
 
 enum class TouchstoneError {
     CannotOpen,           // the file cannot be opened or is not a regular file

@@ -56,7 +56,10 @@ int printComparisonAndAdvice(const MeasuredForSweep &measured, const MeasuredReq
         loop.quit();
     });
     runner.start(shape, lowestFrequency);
-    loop.exec();
+    // A signal's exit ends this loop too, before the runs are all there: no advice is made of
+    // those that are.
+    if (const int status = loop.exec(); status != 0)
+        return status;
     if (fault) {
         errors << *fault << '\n';
         return 1;

@@ -34,7 +34,8 @@ std::variant<MeasuredForSweep, QString> measuredForSweep(const MeasuredRequest &
                                                          std::span<const double> frequencies);
 
 // Prints the comparison with the sweep, then runs the model around the design (in an event loop
-// of its own) and prints the advice. Returns 0, or 1 when nec2c fails on the way.
+// of its own) and prints the advice. Returns 0, 1 when nec2c fails on the way, or the status of
+// an exit asked of the application (on a signal) that ended the runs.
 int printComparisonAndAdvice(const MeasuredForSweep &measured, const MeasuredRequest &request,
                              std::span<const nec::SweepPoint> sweep, const nec::DisconeShape &shape,
                              double lowestFrequency, QTextStream &out, QTextStream &errors);

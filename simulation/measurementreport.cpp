@@ -57,8 +57,7 @@ QString comparisonFaultText(const measurement::ComparisonFault &fault,
     const QString sweepLow = frequencies.empty() ? QString() : mhz(frequencies.front());
     const QString sweepHigh = frequencies.empty() ? QString() : mhz(frequencies.back());
     if (fault.error == measurement::ComparisonError::TooFewInOverlap)
-        return texts.tooFewInOverlap.arg(locale.toString(static_cast<qulonglong>(fault.points)),
-                                         sweepLow, sweepHigh);
+        return lang::tooFewInOverlap(static_cast<int>(fault.points)).arg(sweepLow, sweepHigh);
     const QString measuredLow =
         curve.points.empty() ? QString() : mhz(curve.points.front().frequency);
     const QString measuredHigh =
@@ -72,8 +71,12 @@ QStringList comparisonLines(const measurement::MeasuredCurve &within,
 {
     const lang::MeasurementTexts texts = lang::measurementTexts();
     const QLocale locale = ungrouped::locale();
-    QStringList lines{bandsText(within.points, nec::kTightSwr, texts),
-                      bandsText(within.points, nec::kLooseSwr, texts)};
+    QStringList lines;
+    if (within.reference != measurement::kLineResistance)
+        lines << texts.referenceConverted.arg(
+            locale.toString(within.reference, 'f', QLocale::FloatingPointShortest));
+    lines << bandsText(within.points, nec::kTightSwr, texts)
+          << bandsText(within.points, nec::kLooseSwr, texts);
     if (const auto shift = measurement::lowEdgeShift(within.points, sweep, nec::kTightSwr))
         lines << texts.lowEdgeShift.arg(
             signedNumber(locale, *shift, 1),
@@ -139,8 +142,12 @@ QStringList fitLines(const measurement::Fit &fit, const nec::DisconeShape &shape
         lines << texts.fitQuality.arg(number(fit.residualBefore, 1), number(best.residual, 1),
                                       number(fit.curveBefore, 2), number(best.curveAfter, 2));
     }
+    // The fitted gap is a finding only where the gap explains the measurement: beside advice on
+    // the cone or the disc, or none, it would contradict it.
     const measurement::DimensionFit &gap = fit.fits[0];
-    if (gap.plausible) {
+    const bool gapIsBest = fit.best && fit.best->dimension == measurement::Dimension::Gap;
+    const bool gapAgrees = fit.agrees && gap.plausible && gap.residual <= measurement::kExplained;
+    if (gapIsBest || gapAgrees) {
         const double drawn = shape.gap * kMillimetresPerCentimetre;
         lines << texts.fittedGap.arg(number(drawn + gap.change, 1), number(drawn, 1));
     }

@@ -29,7 +29,8 @@ QStringList comparisonLines(const measurement::MeasuredCurve &within,
                             double length);
 
 // The advice (a change, nothing to change or none explains it), how well it explains the
-// measurement, the fitted gap on a line of its own, and the sensitivities it rests on.
+// measurement, the fitted gap on a line of its own where the gap explains the measurement, and
+// the sensitivities it rests on.
 QStringList fitLines(const measurement::Fit &fit, const nec::DisconeShape &shape);
 
 // Why no fit could be made: the measurement misses the frequencies it needs.

@@ -90,6 +90,7 @@ private slots:
     void keepsFilesWholeUnderFaults();
     void signalEndsTheSweepCleanly_data();
     void signalEndsTheSweepCleanly();
+    void signalDuringTheFitGivesNoAdvice();
 };
 
 void TestCommandLine::answersWithoutAWindow_data()
@@ -394,7 +395,8 @@ void TestCommandLine::comparesTheMeasurement()
     // Three metres of LMR-400 lose 0.168 dB/m · 6 m = 1.01 dB there and back at 1500 MHz: the
     // analyser's SWR 4.80 (|Γ| 0.655) is |Γ| 0.736 and SWR 6.57 at the antenna.
     for (const QString &line :
-         {QStringLiteral("\nMeasured SWR \u2264 2: 559.0 \u2013 915.0 MHz\n"),
+         {QStringLiteral("\nReference 100 \u03a9 converted to 50 \u03a9.\n"),
+          QStringLiteral("\nMeasured SWR \u2264 2: 559.0 \u2013 915.0 MHz\n"),
           QStringLiteral("\nLow edge of SWR \u2264 2 shifted by +11.9 %: 559.0 MHz measured "
                          "against 499.8 MHz simulated.\n"),
           QStringLiteral("\nA lossy cable makes the SWR look better at the analyser than it is "
@@ -594,6 +596,47 @@ void TestCommandLine::signalEndsTheSweepCleanly()
     QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("band.csv"))));
+#endif
+}
+
+// SIGTERM while the model runs around the design, after the sweep: the shell's status for the
+// signal, and no advice, fitted gap or "too little" made of runs that never all came. The
+// stand-in answers each frequency once, as the sweep asks for it, and hangs when asked again, as
+// the runs around the design do.
+void TestCommandLine::signalDuringTheFitGivesNoAdvice()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the stand-in for nec2c is a shell script");
+#else
+    const FakeNec fake(QStringLiteral("f=$(awk '$1 == \"FR\" { print $6 }' \"$2\")\n"
+                                      "if grep -qxF \"$f\" \"${0%/*}/seen\" 2>/dev/null; then\n"
+                                      "    echo $$ >> \"${0%/*}/pids\"; sleep 60\n"
+                                      "fi\n"
+                                      "echo \"$f\" >> \"${0%/*}/seen\""));
+    const QTemporaryDir folder;
+    QProcess program;
+    program.setProcessEnvironment(environmentFor(
+        QStringLiteral("C.UTF-8"), {{QStringLiteral("PATH"), fake.directory() + QLatin1Char(':') +
+                                                                 qEnvironmentVariable("PATH")}}));
+    program.start(QStringLiteral(DISCONE_PROGRAM),
+                  {QStringLiteral("-f"), QStringLiteral("433"), QStringLiteral("-s"),
+                   folder.filePath(QStringLiteral("band.csv")), QStringLiteral("--measured"),
+                   QStringLiteral(DISCONE_TEST_DATA "/measured-dip.s1p"), QStringLiteral("-l"),
+                   QStringLiteral("en")});
+    QFile pids(fake.directory() + QStringLiteral("/pids"));
+    QTRY_VERIFY_WITH_TIMEOUT(pids.exists() && pids.size() > 0, 60000);
+
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 143);
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    // The sweep and the comparison are whole results, printed before the runs began.
+    QVERIFY2(out.contains(QStringLiteral("Measured SWR \u2264 2")), qPrintable(out));
+    for (const QString &advice :
+         {QStringLiteral("explain"), QStringLiteral("agrees"), QStringLiteral("Fitted feed gap"),
+          QStringLiteral("Sensitivities"), QStringLiteral("covers too little")})
+        QVERIFY2(!out.contains(advice), qPrintable(out));
 #endif
 }
 

@@ -63,8 +63,8 @@ measurement::Measurement measured(const nec::DisconeShape &shape)
     for (const nec::SweepPoint &point : solve(shape, frequencies)) {
         const std::complex<double> reflection =
             (point.impedance - nec::kLineImpedance) / (point.impedance + nec::kLineImpedance);
-        points.push_back({point.frequency * 1e6,
-                          reflection + std::complex<double>(noise(random), noise(random))});
+        points.points.push_back({point.frequency * 1e6,
+                                 reflection + std::complex<double>(noise(random), noise(random))});
     }
     return points;
 }
@@ -145,8 +145,11 @@ void TestFit::findsTheMovedGapAndNothingWhenNothingMoved()
                                             "the disc by 1\\.\\d mm\\.$")},
           std::pair{english, QStringLiteral("^Fitted feed gap: (6\\.\\d|7\\.0) mm \\(drawn "
                                             "5\\.3 mm\\)$")},
-          std::pair{italian, QStringLiteral("^Spazio di alimentazione stimato: (6\\.\\d|7\\.0) "
-                                            "mm \\(disegnato 5\\.3 mm\\)$")}})
+          std::pair{italian, QStringLiteral("^La misura si spiega meglio con una distanza di "
+                                            "alimentazione di (6\\.\\d|7\\.0) mm invece di "
+                                            "5\\.3 mm: abbassa il disco di 1\\.\\d mm\\.$")},
+          std::pair{italian, QStringLiteral("^Distanza di alimentazione stimata: (6\\.\\d|7\\.0) "
+                                            "mm \\(disegnata 5\\.3 mm\\)$")}})
         QVERIFY2(
             QRegularExpression(pattern, QRegularExpression::MultilineOption).match(text).hasMatch(),
             qPrintable(text));

@@ -3,6 +3,7 @@
 
 #include "comparison.h"
 #include "fit.h"
+#include "measurementreport.h"
 
 #include <QTest>
 
@@ -94,18 +95,23 @@ void TestFitMaths::fitFindsTheDimensionThatMoved_data()
     QTest::addColumn<std::optional<measurement::Dimension>>("best");
     QTest::addColumn<double>("change");
     QTest::addColumn<bool>("agrees");
+    // The fitted gap stands on a line of its own, and only where the gap explains the
+    // measurement: beside advice on the cone, or none, it would contradict it.
+    QTest::addColumn<bool>("fittedGap");
 
     const auto none = std::optional<measurement::Dimension>();
     QTest::newRow("gap 1.2 mm wider")
-        << 1.2 << 0.0 << 0.0 << std::optional(measurement::Dimension::Gap) << 1.2 << false;
+        << 1.2 << 0.0 << 0.0 << std::optional(measurement::Dimension::Gap) << 1.2 << false << true;
     QTest::newRow("gap 1.5 mm narrower")
-        << -1.5 << 0.0 << 0.0 << std::optional(measurement::Dimension::Gap) << -1.5 << false;
+        << -1.5 << 0.0 << 0.0 << std::optional(measurement::Dimension::Gap) << -1.5 << false
+        << true;
     QTest::newRow("cone 3 % longer")
-        << 0.0 << 3.0 << 0.0 << std::optional(measurement::Dimension::Slant) << 3.0 << false;
-    QTest::newRow("as designed") << 0.0 << 0.0 << 0.0 << none << 0.0 << true;
+        << 0.0 << 3.0 << 0.0 << std::optional(measurement::Dimension::Slant) << 3.0 << false
+        << false;
+    QTest::newRow("as designed") << 0.0 << 0.0 << 0.0 << none << 0.0 << true << true;
     QTest::newRow("cone 20 % short, beyond the runs")
-        << 0.0 << -20.0 << 0.0 << none << 0.0 << false;
-    QTest::newRow("gap and cone at once") << 2.0 << 3.0 << 0.0 << none << 0.0 << false;
+        << 0.0 << -20.0 << 0.0 << none << 0.0 << false << false;
+    QTest::newRow("gap and cone at once") << 2.0 << 3.0 << 0.0 << none << 0.0 << false << false;
 }
 
 void TestFitMaths::fitFindsTheDimensionThatMoved()
@@ -116,6 +122,7 @@ void TestFitMaths::fitFindsTheDimensionThatMoved()
     QFETCH(std::optional<measurement::Dimension>, best);
     QFETCH(double, change);
     QFETCH(bool, agrees);
+    QFETCH(bool, fittedGap);
 
     const nec::DisconeShape shape{.discRadius = 6.5,
                                   .coneBaseRadius = 10.0,
@@ -151,6 +158,12 @@ void TestFitMaths::fitFindsTheDimensionThatMoved()
         QVERIFY2(std::abs(fit->best->change - change) < 0.1, qPrintable(figures));
         QVERIFY(fit->best->curveAfter < fit->curveBefore);
     }
+    const QStringList gapLines =
+        simulation::fitLines(*fit, shape).filter(QStringLiteral("Fitted feed gap"));
+    QCOMPARE(gapLines.size(), fittedGap ? 1 : 0);
+    if (fittedGap)
+        QVERIFY2(gapLines.front().endsWith(QStringLiteral(" mm (drawn 5.3 mm)")),
+                 qPrintable(gapLines.front()));
     // Per millimetre of gap the level rises by 0.1, as the stand-in makes it.
     QVERIFY(std::abs(fit->sensitivities[0].perUnit.level - 0.1) < 1e-9);
 }

@@ -725,6 +725,7 @@ void TestSimulation::measurementIsDrawnWithItsBands()
     const auto *const plot = window.findChild<simulation::SwrPlot *>();
     QCOMPARE(plot->measured().size(), std::size_t{24});
     QVERIFY(labelShows(window, QStringLiteral("Measurement: measured-dip.s1p, 24 points")));
+    QVERIFY(labelShows(window, QStringLiteral("Reference 100 \u03a9 converted to 50 \u03a9.")));
     QVERIFY(labelShows(window, QStringLiteral("Measured SWR \u2264 2: 539.6 \u2013 939.8 MHz")));
     QVERIFY(labelShows(window, QStringLiteral("Measured SWR \u2264 3: 350.0 \u2013 1139.8 MHz")));
     QVERIFY(labelShows(window, QStringLiteral("Low edge of SWR \u2264 2 shifted by +8.0 %: 539.6 "
@@ -752,6 +753,8 @@ void TestSimulation::measurementIsDrawnWithItsBands()
     band.speak(lang::Language::Italian);
     QVERIFY(labelShows(window, QStringLiteral("ROS misurato \u2264 2: 598.4")));
     QVERIFY(labelShows(window, QStringLiteral("Un cavo con perdite fa sembrare il ROS migliore")));
+    QVERIFY(
+        labelShows(window, QStringLiteral("Riferimento di 100 \u03a9 convertito a 50 \u03a9.")));
 
     QTemporaryDir directory;
     const QString csv = directory.filePath(QStringLiteral("band.csv"));

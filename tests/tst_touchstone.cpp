@@ -14,11 +14,14 @@
 #include <array>
 #include <complex>
 #include <string>
+#include <utility>
+#include <vector>
 
 using measurement::TouchstoneError;
 using measurement::TouchstoneFault;
 
 Q_DECLARE_METATYPE(TouchstoneError)
+Q_DECLARE_METATYPE(lang::Language)
 
 namespace {
 
@@ -59,40 +62,51 @@ private slots:
     void boundsTheFileBeforeReadingItAll();
     void refusesWhatIsNoReadableFile();
     void saysEveryFaultInBothLanguages();
+    void countsThePointsInTheSweepInBothLanguages_data();
+    void countsThePointsInTheSweepInBothLanguages();
 };
 
 void TestTouchstone::readsEveryVariantAsTheSameReflections_data()
 {
     QTest::addColumn<QByteArray>("text");
-    for (const char *name :
-         {"load-mhz-s-ri.s1p", "load-hz-s-ma.s1p", "load-khz-s-db.s1p", "load-defaults.s1p",
-          "load-r75.s1p", "load-z-normalised.s1p", "load-y-normalised.s1p", "load-v2-reference.ts",
-          "load-v2-z-ohms.ts", "load-v2-y-siemens.ts"})
-        QTest::newRow(name) << fixture(name);
+    QTest::addColumn<double>("reference"); // the file's, in ohms, kept to be said
+
+    // The reference of version 2.0's [Reference] wins over the option line's R.
+    for (const auto &[name, reference] :
+         {std::pair{"load-mhz-s-ri.s1p", 50.0}, std::pair{"load-hz-s-ma.s1p", 50.0},
+          std::pair{"load-khz-s-db.s1p", 50.0}, std::pair{"load-defaults.s1p", 50.0},
+          std::pair{"load-r75.s1p", 75.0}, std::pair{"load-z-normalised.s1p", 25.0},
+          std::pair{"load-y-normalised.s1p", 75.0}, std::pair{"load-v2-reference.ts", 75.0},
+          std::pair{"load-v2-z-ohms.ts", 75.0}, std::pair{"load-v2-y-siemens.ts", 50.0}})
+        QTest::newRow(name) << fixture(name) << reference;
 
     // Line ends and marks that programs on other systems write.
     QByteArray crlf = fixture("load-mhz-s-ri.s1p");
     crlf.replace("\n", "\r\n");
-    QTest::newRow("carriage return and line feed") << crlf;
+    QTest::newRow("carriage return and line feed") << crlf << 50.0;
     QByteArray carriageReturns = fixture("load-v2-reference.ts");
     carriageReturns.replace("\n", "\r");
-    QTest::newRow("carriage returns alone") << carriageReturns;
+    QTest::newRow("carriage returns alone") << carriageReturns << 75.0;
     QTest::newRow("byte order mark and plus signs")
         << QByteArray("\xEF\xBB\xBF# MHz S RI\n"
                       "+400 +0.2307692308 +0.1538461538\n"
                       "4.33E+2 -9.756097561e-2 -1.219512195E-01\n"
-                      "470.0 0.3333333333 0\n");
+                      "470.0 0.3333333333 0\n")
+        << 50.0;
 }
 
 void TestTouchstone::readsEveryVariantAsTheSameReflections()
 {
     QFETCH(QByteArray, text);
+    QFETCH(double, reference);
     const measurement::TouchstoneOutcome outcome = read(text);
     if (const auto *const fault = std::get_if<TouchstoneFault>(&outcome))
         QFAIL(qPrintable(QStringLiteral("refused at line %1 (%2)")
                              .arg(fault->line)
                              .arg(QString::fromStdString(fault->detail))));
-    const measurement::Measurement &points = std::get<measurement::Measurement>(outcome);
+    const measurement::Measurement &measured = std::get<measurement::Measurement>(outcome);
+    QCOMPARE(measured.reference, reference);
+    const std::vector<measurement::Point> &points = measured.points;
     QCOMPARE(points.size(), kLoads.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         QCOMPARE(points[i].frequency, kFrequencies[i]);
@@ -289,6 +303,45 @@ void TestTouchstone::saysEveryFaultInBothLanguages()
         QVERIFY2(!italian.isEmpty() && !english.isEmpty(), qPrintable(QString::number(value)));
         QVERIFY2(italian != english, qPrintable(QString::number(value)));
     }
+}
+
+// One point and two within the sweep, the only counts that are too few, each in its grammatical
+// number: the English catalog carries the singular too.
+void TestTouchstone::countsThePointsInTheSweepInBothLanguages_data()
+{
+    QTest::addColumn<lang::Language>("language");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one, in English")
+        << lang::Language::English << 1
+        << QStringLiteral("Only 1 measured point lies within the simulation (346.4 – 4330.0 MHz): "
+                          "too few to compare.");
+    QTest::newRow("two, in English")
+        << lang::Language::English << 2
+        << QStringLiteral("Only 2 measured points lie within the simulation (346.4 – 4330.0 "
+                          "MHz): too few to compare.");
+    QTest::newRow("one, in Italian")
+        << lang::Language::Italian << 1
+        << QStringLiteral("Solo 1 punto della misura cade nella simulazione (346.4 – 4330.0 MHz): "
+                          "non basta per confrontarla.");
+    QTest::newRow("two, in Italian")
+        << lang::Language::Italian << 2
+        << QStringLiteral("Solo 2 punti della misura cadono nella simulazione (346.4 – 4330.0 "
+                          "MHz): troppo pochi per confrontarla.");
+}
+
+void TestTouchstone::countsThePointsInTheSweepInBothLanguages()
+{
+    QFETCH(lang::Language, language);
+    QFETCH(int, points);
+    QFETCH(QString, text);
+    QCOMPARE(testsupport::inLanguage(language,
+                                     [points] {
+                                         return lang::tooFewInOverlap(points).arg(
+                                             QStringLiteral("346.4"), QStringLiteral("4330.0"));
+                                     }),
+             text);
 }
 
 QTEST_GUILESS_MAIN(TestTouchstone)

@@ -384,6 +384,11 @@ Without options it opens the program&apos;s window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reference %1 Ω converted to 50 Ω.</source>
+        <extracomment>%1: the file&apos;s reference resistance in ohms</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Measured SWR ≤ %1: %2</source>
         <extracomment>%1: the limit, %2: the bands, or &quot;no band&quot;.</extracomment>
         <translation type="unfinished"></translation>
@@ -398,10 +403,13 @@ Without options it opens the program&apos;s window.</source>
         <extracomment>%1 and %2: the measured range, %3 and %4: the sweep&apos;s, in MHz.</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Only %1 measured points lie within the simulation (%2 – %3 MHz): too few to compare.</source>
-        <extracomment>%1: the points within the sweep, %2 and %3: its range</extracomment>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Only %n measured points lie within the simulation (%1 – %2 MHz): too few to compare.</source>
+        <extracomment>%n: the points within the sweep, %1 and %2: its range</extracomment>
+        <translation>
+            <numerusform>Only %n measured point lies within the simulation (%1 – %2 MHz): too few to compare.</numerusform>
+            <numerusform>Only %n measured points lie within the simulation (%1 – %2 MHz): too few to compare.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;What to change?</source>

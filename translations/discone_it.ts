@@ -385,6 +385,11 @@ Senza opzioni apre la finestra del programma.</translation>
         <translation>Misura: %1, %2 punti nella banda simulata.</translation>
     </message>
     <message>
+        <source>Reference %1 Ω converted to 50 Ω.</source>
+        <extracomment>%1: the file&apos;s reference resistance in ohms</extracomment>
+        <translation>Riferimento di %1 Ω convertito a 50 Ω.</translation>
+    </message>
+    <message>
         <source>Measured SWR ≤ %1: %2</source>
         <extracomment>%1: the limit, %2: the bands, or &quot;no band&quot;.</extracomment>
         <translation>ROS misurato ≤ %1: %2</translation>
@@ -399,10 +404,13 @@ Senza opzioni apre la finestra del programma.</translation>
         <extracomment>%1 and %2: the measured range, %3 and %4: the sweep&apos;s, in MHz.</extracomment>
         <translation>La misura (%1 – %2 MHz) non copre nessuna frequenza della simulazione (%3 – %4 MHz): non c’è nulla da confrontare.</translation>
     </message>
-    <message>
-        <source>Only %1 measured points lie within the simulation (%2 – %3 MHz): too few to compare.</source>
-        <extracomment>%1: the points within the sweep, %2 and %3: its range</extracomment>
-        <translation>Solo %1 punti della misura cadono nella simulazione (%2 – %3 MHz): troppo pochi per confrontarla.</translation>
+    <message numerus="yes">
+        <source>Only %n measured points lie within the simulation (%1 – %2 MHz): too few to compare.</source>
+        <extracomment>%n: the points within the sweep, %1 and %2: its range</extracomment>
+        <translation>
+            <numerusform>Solo %n punto della misura cade nella simulazione (%1 – %2 MHz): non basta per confrontarla.</numerusform>
+            <numerusform>Solo %n punti della misura cadono nella simulazione (%1 – %2 MHz): troppo pochi per confrontarla.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;What to change?</source>
@@ -425,11 +433,11 @@ Senza opzioni apre la finestra del programma.</translation>
     <message>
         <source>The measurement is best explained by a gap of %1 mm instead of %2 mm: raise the disc by %3 mm.</source>
         <extracomment>%1: the fitted value, %2: the drawn one, %3: by how much to change it (millimetres).</extracomment>
-        <translation>La misura si spiega meglio con uno spazio di %1 mm invece di %2 mm: alza il disco di %3 mm.</translation>
+        <translation>La misura si spiega meglio con una distanza di alimentazione di %1 mm invece di %2 mm: alza il disco di %3 mm.</translation>
     </message>
     <message>
         <source>The measurement is best explained by a gap of %1 mm instead of %2 mm: lower the disc by %3 mm.</source>
-        <translation>La misura si spiega meglio con uno spazio di %1 mm invece di %2 mm: abbassa il disco di %3 mm.</translation>
+        <translation>La misura si spiega meglio con una distanza di alimentazione di %1 mm invece di %2 mm: abbassa il disco di %3 mm.</translation>
     </message>
     <message>
         <source>The measurement is best explained by a cone slant of %1 cm instead of %2 cm: trim %3 mm off the cone&apos;s base.</source>
@@ -449,7 +457,7 @@ Senza opzioni apre la finestra del programma.</translation>
     </message>
     <message>
         <source>No single change of the gap, the cone or the disc explains the measurement.</source>
-        <translation>Nessun cambiamento dello spazio, del cono o del disco da solo spiega la misura.</translation>
+        <translation>Nessun cambiamento della distanza di alimentazione, del cono o del disco da solo spiega la misura.</translation>
     </message>
     <message>
         <source>The measurement agrees with the simulation as far as either can tell: nothing to change.</source>
@@ -463,12 +471,12 @@ Senza opzioni apre la finestra del programma.</translation>
     <message>
         <source>Fitted feed gap: %1 mm (drawn %2 mm)</source>
         <extracomment>%1: the fitted gap, %2: the drawn one, in millimetres</extracomment>
-        <translation>Spazio di alimentazione stimato: %1 mm (disegnato %2 mm)</translation>
+        <translation>Distanza di alimentazione stimata: %1 mm (disegnata %2 mm)</translation>
     </message>
     <message>
         <source>Sensitivities (low edge, first minimum, SWR level): per mm of gap %1 %, %2 %, %3; per % of cone slant %4 %, %5 %, %6; per % of disc %7 %, %8 %, %9.</source>
         <extracomment>%1 to %9: the low edge, first minimum (per cent) and level (SWR) per millimetre of gap, per cent of slant and per cent of disc.</extracomment>
-        <translation>Sensibilità (inizio banda, primo minimo, livello del ROS): per mm di spazio %1 %, %2 %, %3; per % di cono %4 %, %5 %, %6; per % di disco %7 %, %8 %, %9.</translation>
+        <translation>Sensibilità (inizio banda, primo minimo, livello del ROS): per mm di distanza di alimentazione %1 %, %2 %, %3; per % di cono %4 %, %5 %, %6; per % di disco %7 %, %8 %, %9.</translation>
     </message>
     <message>
         <source>compare the simulation with a one-port Touchstone measurement (with --sweep)</source>
