@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>Calculates the dimensions of a discone antenna to cut from copper sheet.
-Without options it opens the program&apos;s window.</source>
+Without options it opens the program&apos;s window, whose Tools button (or right-click menu) opens the cutting template and the working band of the design calculated.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -470,11 +470,11 @@ Without options it opens the program&apos;s window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>compare the simulation with a one-port Touchstone measurement (with --sweep)</source>
+        <source>Compares the simulation with a one-port Touchstone measurement (with --sweep).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the cable between the analyser and the antenna: %1</source>
+        <source>The cable between the analyser and the antenna: %1.</source>
         <extracomment>%1: the cables&apos; words</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -483,7 +483,7 @@ Without options it opens the program&apos;s window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the cable&apos;s length in metres</source>
+        <source>The cable&apos;s length in metres.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
