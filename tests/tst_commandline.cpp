@@ -91,6 +91,7 @@ private slots:
     void keepsFilesWholeUnderFaults();
     void signalEndsTheSweepCleanly_data();
     void signalEndsTheSweepCleanly();
+    void windowStartsQuietlyWithoutARuntimeFolder();
 };
 
 void TestCommandLine::answersWithoutAWindow_data()
@@ -630,6 +631,42 @@ void TestCommandLine::signalEndsTheSweepCleanly()
     QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("band.csv"))));
+#endif
+}
+
+// The window, under cron or sudo where XDG_RUNTIME_DIR is unset: Qt's warning about it is kept off
+// the error output, as on the command line.
+void TestCommandLine::windowStartsQuietlyWithoutARuntimeFolder()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the program's start is looked at through Linux's /proc");
+#else
+    QProcess program;
+    program.setProcessEnvironment(
+        environmentFor(QStringLiteral("C.UTF-8"),
+                       {{QStringLiteral("XDG_RUNTIME_DIR"), QString()},
+                        {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}}));
+    program.start(QStringLiteral(DISCONE_PROGRAM));
+    QVERIFY(program.waitForStarted());
+    // The window's start is over once the program takes SIGTERM for itself: it has made its
+    // application object, where Qt warns, and answers the signal by closing its window.
+    QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+    const auto catchesTerm = [&status] {
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = status.readAll();
+        status.close();
+        const qsizetype at = text.indexOf("SigCgt:");
+        return at >= 0 && (text.mid(at + 7, text.indexOf('\n', at) - at - 7)
+                               .trimmed()
+                               .toULongLong(nullptr, 16) &
+                           (1ULL << (SIGTERM - 1))) != 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(), 20000);
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 143);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString());
 #endif
 }
 
