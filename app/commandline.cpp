@@ -411,20 +411,6 @@ std::variant<int, Files> answer(int argc, char *argv[])
     return files;
 }
 
-// Qt looks in XDG_RUNTIME_DIR while it picks its platform, and warns when the variable is unset
-// (under cron, sudo or a bare container); the offscreen platform keeps nothing there, so that
-// warning alone is kept off the program's output.
-QtMessageHandler g_handler = nullptr;
-
-void withoutRuntimeDirWarning(QtMsgType type, const QMessageLogContext &context,
-                              const QString &message)
-{
-    if (type == QtWarningMsg &&
-        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    g_handler(type, context, message);
-}
-
 // Writes the template and the sweep. The template is painted, which takes a QGuiApplication;
 // away from Windows it runs on the offscreen platform, which needs no display.
 int write(const Files &files, char *program)
@@ -436,7 +422,6 @@ int write(const Files &files, char *program)
     arguments.insert(arguments.end(), {platformOption, offscreen});
 #endif
     int count = static_cast<int>(arguments.size());
-    g_handler = qInstallMessageHandler(withoutRuntimeDirWarning);
     const QGuiApplication application(count, arguments.data());
     identity::describeApplication();
     const lang::Translation translation(files.language);

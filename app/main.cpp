@@ -2,6 +2,7 @@
 #include "identity.h"
 #include "interruption.h"
 #include "mainwindow.h"
+#include "runtimefolder.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    runtimefolder::keepUnsetWarningOff();
     if (argc > 1) {
 #ifdef Q_OS_WIN
         console::attachToParent();

@@ -10,8 +10,10 @@ CommandLineTexts commandLineTexts()
         //: the first line of the help, after the program's name
         .usage = QCoreApplication::translate("CommandLine", "Usage: %1 [options]"),
         .description = QCoreApplication::translate(
-            "CommandLine", "Calculates the dimensions of a discone antenna to cut from copper "
-                           "sheet.\nWithout options it opens the program's window."),
+            "CommandLine",
+            "Calculates the dimensions of a discone antenna to cut from copper sheet.\nWithout "
+            "options it opens the program's window, whose Tools button (or right-click menu) opens "
+            "the cutting template and the working band of the design calculated."),
         .optionsHeading = QCoreApplication::translate("CommandLine", "Options:"),
         .helpOption = QCoreApplication::translate("CommandLine", "Shows this help and exits."),
         .versionOption = QCoreApplication::translate("CommandLine", "Shows the version and exits."),

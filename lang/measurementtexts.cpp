@@ -156,14 +156,14 @@ MeasurementTexts measurementTexts()
             "% of cone slant %4 %, %5 %, %6; per % of disc %7 %, %8 %, %9."),
         .measuredOption = QCoreApplication::translate(
             "Measurement",
-            "compare the simulation with a one-port Touchstone measurement (with --sweep)"),
+            "Compares the simulation with a one-port Touchstone measurement (with --sweep)."),
         .measuredValue = QStringLiteral("file.s1p"),
         //: %1: the cables' words
         .cableOption = QCoreApplication::translate(
-            "Measurement", "the cable between the analyser and the antenna: %1"),
+            "Measurement", "The cable between the analyser and the antenna: %1."),
         .cableValue = QCoreApplication::translate("Measurement", "cable"),
         .cableLengthOption =
-            QCoreApplication::translate("Measurement", "the cable's length in metres"),
+            QCoreApplication::translate("Measurement", "The cable's length in metres."),
         .cableLengthValue = QCoreApplication::translate("Measurement", "metres"),
         //: %1: the word given, %2: the cables' words
         .unknownCable =

@@ -1,11 +1,13 @@
 #pragma once
 // A stand-in for nec2c as a shell script, which the tests of the working band and of the command
 // line share so that it can hang in a child of its own, answer for another frequency or write too
-// much; and a look at whether the process group a child led is gone. The compiled stand-in in
-// fakenec2c.cpp serves the tests that run where no shell does.
+// much; and a look, through Linux's /proc, at the process group a process runs in and whether a
+// group is gone. The compiled stand-in in fakenec2c.cpp serves the tests that run where no shell
+// does.
 
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -57,19 +59,49 @@ private:
     QTemporaryDir m_directory;
 };
 
-// Whether no live process is left in a process group (zombies, whose parent is gone, count as
-// gone: they run nothing).
+// Commands for the stand-in that leave a child of the script hanging, and note on a line of the
+// file pids beside the script the script's id and then its child's.
+inline constexpr char kHangingChild[] = R"(sleep 60 & echo $$ $! >> "${0%/*}/pids"; wait)";
+
+// The ids noted in the file pids beside the stand-in, a line per script run, the script's first.
+inline QList<QList<qint64>> notedIds(const FakeNec &fake)
+{
+    QList<QList<qint64>> lines;
+    QFile pids(fake.directory() + QStringLiteral("/pids"));
+    if (!pids.open(QIODevice::ReadOnly))
+        return lines;
+    for (const QByteArray &line : pids.readAll().split('\n')) {
+        QList<qint64> ids;
+        for (const QByteArray &id : line.split(' '))
+            if (!id.isEmpty())
+                ids.append(id.toLongLong());
+        if (!ids.isEmpty())
+            lines.append(ids);
+    }
+    return lines;
+}
+
+// The process group of a process that runs, or 0 for one that does not: gone, or a zombie, which
+// runs nothing.
+inline qint64 runningGroup(qint64 id)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(id));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // pid (comm) state ppid pgrp …; the name may hold blanks and parentheses.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 2 && fields[0] != "Z" ? fields[2].toLongLong() : 0;
+}
+
+// Whether no process that runs is left in a process group.
 inline bool groupGone(qint64 group)
 {
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString &entry : entries) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // pid (comm) state ppid pgrp …; the name may hold blanks and parentheses.
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z")
+        bool isProcess = false;
+        const qint64 id = entry.toLongLong(&isProcess);
+        if (isProcess && runningGroup(id) == group)
             return false;
     }
     return true;

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <limits>
 
 #ifdef Q_OS_UNIX
@@ -91,6 +92,7 @@ private slots:
     void signalEndsTheSweepCleanly_data();
     void signalEndsTheSweepCleanly();
     void signalDuringTheFitGivesNoAdvice();
+    void windowStartsQuietlyWithoutARuntimeFolder();
 };
 
 void TestCommandLine::answersWithoutAWindow_data()
@@ -254,30 +256,60 @@ void TestCommandLine::helpDescribesEveryOption_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("usage");
     QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QString>("tools"); // where the window's two tools are found
 
     QTest::newRow("Italian") << QStringList{"--help"} << QStringLiteral("Uso: discone [opzioni]")
-                             << QStringLiteral("Scrive le misure per la frequenza minima data");
+                             << QStringLiteral("Scrive le misure per la frequenza minima data")
+                             << QStringLiteral("pulsante Strumenti (o menu del clic destro) apre "
+                                               "il modello di taglio e la banda di lavoro");
     QTest::newRow("English") << QStringList{"-h", "--language", "en"}
                              << QStringLiteral("Usage: discone [options]")
-                             << QStringLiteral("Writes the dimensions for the given lowest");
+                             << QStringLiteral("Writes the dimensions for the given lowest")
+                             << QStringLiteral("Tools button (or right-click menu) opens the "
+                                               "cutting template and the working band");
 }
 
+// Every option is there, and each description reads as a sentence: a capital and a full stop.
 void TestCommandLine::helpDescribesEveryOption()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, usage);
     QFETCH(QString, frequency);
+    QFETCH(QString, tools);
 
     const Run result = run(arguments, QStringLiteral("C.UTF-8"));
     QCOMPARE(result.status, 0);
     QCOMPARE(result.err, QString());
     QVERIFY2(result.out.startsWith(usage + QLatin1Char('\n')), qPrintable(result.out));
-    for (const char *const option :
-         {"-h, --help", "-v, --version", "-f, --frequency <MHz>", "-l, --language <it|en>",
-          "-t, --template <file.pdf|file.svg>", "-p, --paper <a4|letter>", "-k, --kerf <mm>",
-          "-s, --sweep <file.csv>"})
+    const std::array options{"-h, --help",
+                             "-v, --version",
+                             "-f, --frequency <MHz>",
+                             "-l, --language <it|en>",
+                             "-t, --template <file.pdf|file.svg>",
+                             "-p, --paper <a4|letter>",
+                             "-k, --kerf <mm>",
+                             "-s, --sweep <file.csv>",
+                             "--measured <file.s1p>",
+                             "--cable <",
+                             "--cable-length <"};
+    for (const char *const option : options)
         QVERIFY2(result.out.contains(QLatin1String(option)), option);
     QVERIFY(result.out.contains(frequency));
+    QVERIFY2(result.out.contains(tools), qPrintable(result.out));
+
+    const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QRegularExpression optionLine(QStringLiteral("^  -.*?  +(\\S.*)$"));
+    qsizetype described = 0;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = optionLine.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QString description = match.captured(1);
+        QVERIFY2(description.front().isUpper() && description.endsWith(QLatin1Char('.')),
+                 qPrintable(line));
+        ++described;
+    }
+    QCOMPARE(described, static_cast<qsizetype>(options.size()));
 }
 
 void TestCommandLine::writesTheTemplate_data()
@@ -548,8 +580,8 @@ void TestCommandLine::keepsFilesWholeUnderFaults()
 }
 
 // SIGTERM or SIGINT to the program during a sweep whose nec2c hangs in a shell's child: an
-// ordinary shutdown, with the shell's exit status for the signal, nothing left running in any
-// child's process group and no temporary folder left.
+// ordinary shutdown, with the shell's exit status for the signal, neither the scripts nor what
+// they started left running and no temporary folder left.
 void TestCommandLine::signalEndsTheSweepCleanly_data()
 {
     QTest::addColumn<int>("signal");
@@ -569,7 +601,7 @@ void TestCommandLine::signalEndsTheSweepCleanly()
     QFETCH(int, signal);
     QFETCH(int, status);
 
-    const FakeNec fake(QStringLiteral("echo $$ >> \"${0%/*}/pids\"; sleep 60"));
+    const FakeNec fake(QString::fromLatin1(kHangingChild));
     const QTemporaryDir folder;
     const QTemporaryDir temporary;
     QProcess program;
@@ -580,19 +612,24 @@ void TestCommandLine::signalEndsTheSweepCleanly()
     program.start(QStringLiteral(DISCONE_PROGRAM),
                   {QStringLiteral("-f"), QStringLiteral("433"), QStringLiteral("-s"),
                    folder.filePath(QStringLiteral("band.csv"))});
-    QFile pids(fake.directory() + QStringLiteral("/pids"));
-    QTRY_VERIFY_WITH_TIMEOUT(pids.exists() && pids.size() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!notedIds(fake).isEmpty(), 20000);
     QCOMPARE(QDir(temporary.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    // Each script leads a group of its own, with its child in it, which ending the group ends.
+    for (const QList<qint64> &ids : notedIds(fake)) {
+        QCOMPARE(ids.size(), 2);
+        QCOMPARE(runningGroup(ids[0]), ids[0]);
+        QCOMPARE(runningGroup(ids[1]), ids[0]);
+    }
 
     QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), status);
-    QVERIFY(pids.open(QIODevice::ReadOnly));
-    const QList<QByteArray> groups = pids.readAll().trimmed().split('\n');
-    QVERIFY(!groups.isEmpty());
-    for (const QByteArray &group : groups)
-        QVERIFY2(groupGone(group.toLongLong()), group.constData());
+    for (const QList<qint64> &ids : notedIds(fake)) {
+        for (const qint64 id : ids)
+            QTRY_VERIFY2(runningGroup(id) == 0, qPrintable(QString::number(id)));
+        QTRY_VERIFY2(groupGone(ids.front()), qPrintable(QString::number(ids.front())));
+    }
     QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("band.csv"))));
@@ -637,6 +674,42 @@ void TestCommandLine::signalDuringTheFitGivesNoAdvice()
          {QStringLiteral("explain"), QStringLiteral("agrees"), QStringLiteral("Fitted feed gap"),
           QStringLiteral("Sensitivities"), QStringLiteral("covers too little")})
         QVERIFY2(!out.contains(advice), qPrintable(out));
+#endif
+}
+
+// The window, under cron or sudo where XDG_RUNTIME_DIR is unset: Qt's warning about it is kept off
+// the error output, as on the command line.
+void TestCommandLine::windowStartsQuietlyWithoutARuntimeFolder()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the program's start is looked at through Linux's /proc");
+#else
+    QProcess program;
+    program.setProcessEnvironment(
+        environmentFor(QStringLiteral("C.UTF-8"),
+                       {{QStringLiteral("XDG_RUNTIME_DIR"), QString()},
+                        {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}}));
+    program.start(QStringLiteral(DISCONE_PROGRAM));
+    QVERIFY(program.waitForStarted());
+    // The window's start is over once the program takes SIGTERM for itself: it has made its
+    // application object, where Qt warns, and answers the signal by closing its window.
+    QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+    const auto catchesTerm = [&status] {
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = status.readAll();
+        status.close();
+        const qsizetype at = text.indexOf("SigCgt:");
+        return at >= 0 && (text.mid(at + 7, text.indexOf('\n', at) - at - 7)
+                               .trimmed()
+                               .toULongLong(nullptr, 16) &
+                           (1ULL << (SIGTERM - 1))) != 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(), 20000);
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 143);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString());
 #endif
 }
 

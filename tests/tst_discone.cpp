@@ -54,6 +54,9 @@ void TestDiscone::givesFourCaptions_data()
         {"5.7 cm", "9.3 cm", "8.7 cm", "0.23 cm"});
     row("2350 rounds before multiplying", "2350", false,
         {"2.47 cm", "4.03 cm", "3.77 cm", "0.10 cm"});
+    row("2400: tie 0.125 rounds up", "2400", false, {"2.47 cm", "4.03 cm", "3.77 cm", "0.10 cm"});
+    row("800: tie 0.375 rounds up", "800", false, {"7.22 cm", "11.78 cm", "11.02 cm", "0.29 cm"});
+    row("480: tie 0.625 rounds up", "480", false, {"11.97 cm", "19.53 cm", "18.27 cm", "0.49 cm"});
     row("60000, the highest: the wavelength rounds up to a centimetre", "60000", false,
         {"0.19 cm", "0.31 cm", "0.29 cm", "0.01 cm"});
     row("0.001, the lowest", "0.001", false,

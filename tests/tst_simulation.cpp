@@ -211,8 +211,6 @@ void TestSimulation::faultsAreReported_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("temporaryFolder"); // TMPDIR for the row, if not the usual one
 
-    // Each script that leaves something running notes its id, which is its process group's.
-    const QByteArray noted = "echo $$ >> \"${0%/*}/pids\"; ";
     QTest::newRow("missing") << QByteArray() << false << simulation::SweepFault::Missing
                              << QStringLiteral("the nec2c package installs it") << QString();
     QTest::newRow("crashing") << QByteArray("kill -SEGV $$") << true
@@ -220,10 +218,11 @@ void TestSimulation::faultsAreReported_data()
                               << QStringLiteral("nec2c stopped abnormally at ") << QString();
     QTest::newRow("failing") << QByteArray("exit 3") << true << simulation::SweepFault::Crashed
                              << QStringLiteral("stopped abnormally") << QString();
-    QTest::newRow("hanging") << noted + "exec sleep 60" << true << simulation::SweepFault::TimedOut
+    QTest::newRow("hanging") << QByteArray("echo $$ >> \"${0%/*}/pids\"; exec sleep 60") << true
+                             << simulation::SweepFault::TimedOut
                              << QStringLiteral("did not finish within 0.3 s at ") << QString();
     QTest::newRow("hanging in a shell's child: the whole group ends")
-        << noted + "sleep 60" << true << simulation::SweepFault::TimedOut
+        << QByteArray(kHangingChild) << true << simulation::SweepFault::TimedOut
         << QStringLiteral("did not finish within 0.3 s at ") << QString();
     QTest::newRow("writing nonsense")
         << QByteArray("echo nonsense > \"$4\"; exit 0") << true
@@ -267,10 +266,13 @@ void TestSimulation::faultsAreReported()
     QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
     QCOMPARE(failed.front().at(0).value<simulation::SweepFault>(), fault);
     QVERIFY(!runner.isRunning());
-    QFile pids(fake.directory() + QStringLiteral("/pids"));
-    if (pids.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &group : pids.readAll().split('\n'))
-            QVERIFY2(group.isEmpty() || groupGone(group.toLongLong()), group.constData());
+    // A script that hangs notes its id, and its child's if it has one, before it is ended.
+    const QList<QList<qint64>> noted = notedIds(fake);
+    QCOMPARE(noted.isEmpty(), fault != simulation::SweepFault::TimedOut);
+    for (const QList<qint64> &ids : noted) {
+        for (const qint64 id : ids)
+            QTRY_VERIFY2(runningGroup(id) == 0, qPrintable(QString::number(id)));
+        QTRY_VERIFY2(groupGone(ids.front()), qPrintable(QString::number(ids.front())));
     }
     const double at = failed.front().at(1).toDouble();
     QVERIFY(fault == simulation::SweepFault::Missing ||
@@ -286,10 +288,11 @@ void TestSimulation::faultsAreReported()
     QVERIFY(italian != text);
 }
 
-// Ended with its group: the sleep that the script starts goes with it.
+// Each child leads a group of its own and is ended with it: the sleep that the script starts goes
+// with it.
 void TestSimulation::cancelEndsEveryChild()
 {
-    const FakeNec fake(QStringLiteral("sleep 60"));
+    const FakeNec fake(QString::fromLatin1(kHangingChild));
     simulation::SweepRunner runner;
     runner.setProgram(fake.path());
     QSignalSpy finished(&runner, &simulation::SweepRunner::finished);
@@ -297,15 +300,24 @@ void TestSimulation::cancelEndsEveryChild()
     const calc::Design design = design433();
     const std::vector<double> frequencies = nec::sweepFrequencies(design.frequency);
     runner.start(nec::disconeShape(design), frequencies, design.frequency);
-    QTRY_VERIFY(!runner.processIds().isEmpty() &&
-                runner.processIds().size() == std::max(1, QThread::idealThreadCount()));
+    const qsizetype parallel = std::max(1, QThread::idealThreadCount());
+    QTRY_COMPARE(notedIds(fake).size(), parallel);
     const QList<qint64> children = runner.processIds();
+    QCOMPARE(children.size(), parallel);
+    const QList<QList<qint64>> noted = notedIds(fake);
+    for (const QList<qint64> &ids : noted) {
+        QVERIFY2(children.contains(ids[0]), qPrintable(QString::number(ids[0])));
+        QCOMPARE(runningGroup(ids[0]), ids[0]);
+        QCOMPARE(runningGroup(ids[1]), ids[0]);
+    }
 
     runner.cancel();
     QVERIFY(!runner.isRunning());
-    for (const qint64 child : children) {
+    for (const qint64 child : children)
         QVERIFY2(testsupport::processGone(child), qPrintable(QString::number(child)));
-        QVERIFY2(groupGone(child), qPrintable(QString::number(child)));
+    for (const QList<qint64> &ids : noted) {
+        QTRY_VERIFY2(runningGroup(ids[1]) == 0, qPrintable(QString::number(ids[1])));
+        QTRY_VERIFY2(groupGone(ids[0]), qPrintable(QString::number(ids[0])));
     }
     QCoreApplication::processEvents();
     QCOMPARE(finished.size(), 0);

@@ -8,13 +8,16 @@
 #include "testsupport.h"
 #include "windowtest.h"
 
+#include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -234,22 +237,28 @@ void TestToolsMenu::theToolsButtonComesLastByKeyboard()
     QCOMPARE(last, button);
 }
 
+// A message box's button, and a folder's type in the file dialog, which Qt's Italian catalog
+// lacks and the program's own supplies.
 void TestToolsMenu::qtsOwnTextsFollowTheLanguage()
 {
     QVERIFY(showWindow());
-    const auto cancel = [] {
+    const QTemporaryDir folder;
+    const auto qtTexts = [&folder] {
         QMessageBox box;
         box.setStandardButtons(QMessageBox::Cancel);
-        return box.button(QMessageBox::Cancel)->text();
+        return QStringList{box.button(QMessageBox::Cancel)->text(),
+                           QAbstractFileIconProvider().type(QFileInfo(folder.path()))};
     };
-    QCOMPARE(cancel(), QStringLiteral("Annulla"));
+    const QStringList italian{QStringLiteral("Annulla"), QStringLiteral("Cartella")};
+    const QStringList english{QStringLiteral("Cancel"), QStringLiteral("Folder")};
+    QCOMPARE(qtTexts(), italian);
     clickFlag();
-    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    QCOMPARE(qtTexts(), english);
     clickFlag();
-    QCOMPARE(cancel(), QStringLiteral("Annulla"));
-    // The catalog goes with the window.
+    QCOMPARE(qtTexts(), italian);
+    // The catalogs go with the window.
     m_window.reset();
-    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    QCOMPARE(qtTexts(), english);
 }
 
 void TestToolsMenu::escapeClosesEachToolWindow()

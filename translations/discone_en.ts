@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>Calculates the dimensions of a discone antenna to cut from copper sheet.
-Without options it opens the program&apos;s window.</source>
+Without options it opens the program&apos;s window, whose Tools button (or right-click menu) opens the cutting template and the working band of the design calculated.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -478,11 +478,11 @@ Without options it opens the program&apos;s window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>compare the simulation with a one-port Touchstone measurement (with --sweep)</source>
+        <source>Compares the simulation with a one-port Touchstone measurement (with --sweep).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the cable between the analyser and the antenna: %1</source>
+        <source>The cable between the analyser and the antenna: %1.</source>
         <extracomment>%1: the cables&apos; words</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -491,7 +491,7 @@ Without options it opens the program&apos;s window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the cable&apos;s length in metres</source>
+        <source>The cable&apos;s length in metres.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -532,6 +532,36 @@ Without options it opens the program&apos;s window.</source>
     <message>
         <source>The frequency is too high: above %1 MHz the dimensions round to zero.</source>
         <extracomment>%1 the highest frequency that gives dimensions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <comment>Match Windows Explorer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

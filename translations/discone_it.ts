@@ -10,9 +10,9 @@
     </message>
     <message>
         <source>Calculates the dimensions of a discone antenna to cut from copper sheet.
-Without options it opens the program&apos;s window.</source>
+Without options it opens the program&apos;s window, whose Tools button (or right-click menu) opens the cutting template and the working band of the design calculated.</source>
         <translation>Calcola le misure di un&apos;antenna discone da ritagliare da un foglio di rame.
-Senza opzioni apre la finestra del programma.</translation>
+Senza opzioni apre la finestra del programma, il cui pulsante Strumenti (o menu del clic destro) apre il modello di taglio e la banda di lavoro del progetto calcolato.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -479,21 +479,21 @@ Senza opzioni apre la finestra del programma.</translation>
         <translation>Sensibilità (inizio banda, primo minimo, livello del ROS): per mm di distanza di alimentazione %1 %, %2 %, %3; per % di cono %4 %, %5 %, %6; per % di disco %7 %, %8 %, %9.</translation>
     </message>
     <message>
-        <source>compare the simulation with a one-port Touchstone measurement (with --sweep)</source>
-        <translation>confronta la simulazione con una misura Touchstone a una porta (con --sweep)</translation>
+        <source>Compares the simulation with a one-port Touchstone measurement (with --sweep).</source>
+        <translation>Confronta la simulazione con una misura Touchstone a una porta (con --sweep).</translation>
     </message>
     <message>
-        <source>the cable between the analyser and the antenna: %1</source>
+        <source>The cable between the analyser and the antenna: %1.</source>
         <extracomment>%1: the cables&apos; words</extracomment>
-        <translation>il cavo fra l’analizzatore e l’antenna: %1</translation>
+        <translation>Il cavo fra l’analizzatore e l’antenna: %1.</translation>
     </message>
     <message>
         <source>cable</source>
         <translation>cavo</translation>
     </message>
     <message>
-        <source>the cable&apos;s length in metres</source>
-        <translation>la lunghezza del cavo in metri</translation>
+        <source>The cable&apos;s length in metres.</source>
+        <translation>La lunghezza del cavo in metri.</translation>
     </message>
     <message>
         <source>metres</source>
@@ -534,6 +534,36 @@ Senza opzioni apre la finestra del programma.</translation>
         <source>The frequency is too high: above %1 MHz the dimensions round to zero.</source>
         <extracomment>%1 the highest frequency that gives dimensions.</extracomment>
         <translation>La frequenza è troppo alta: sopra %1 MHz le misure si arrotondano a zero.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <comment>Match Windows Explorer</comment>
+        <translation>Cartella di file</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Collegamento</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
