@@ -40,6 +40,17 @@ inline constexpr double kMostKerf = 5.0;
 // Below this a feed gap is narrower than a soldered joint.
 inline constexpr double kNarrowestGap = 1.0;
 
+// The narrowest ring of copper worth leaving round the disc's hole. Shears and drills tear or
+// bend a rim of sheet narrower than about twice its thickness, and the sheet for these pieces
+// is up to half a millimetre thick; the ring is also where the inner conductor is soldered, and
+// a joint needs a millimetre as the feed gap does.
+inline constexpr double kNarrowestRing = 1.0;
+
+// The largest apex hole, as a share of the sector's radius, that leaves the cone of the design.
+// The rolled cone's top rim is this share of its base: past a half, what remains is more the
+// base of a cone than a cone fed at its tip, and its feed sits far below where the model puts it.
+inline constexpr double kWidestApexHole = 0.5;
+
 // A design's lowest frequency may move this much above the one asked, through the rounding of
 // its wavelength to whole centimetres, before the template and the working band say so.
 inline constexpr double kRoundingTolerance = 0.01;
@@ -137,8 +148,10 @@ enum class Flaw {
     DiscHoleUnderKerf, // the cutter's path alone is wider than the hole
     ConeHoleUnderKerf,
     NoFeedGap,
-    TabTooWide, // the straight stretch of the tab is shorter than its width
-    NarrowGap,  // under kNarrowestGap
+    TabTooWide,     // the straight stretch of the tab is shorter than its width
+    NarrowGap,      // under kNarrowestGap
+    NarrowDiscRing, // the disc's hole leaves a ring under kNarrowestRing round it
+    WideApexHole,   // the flat apex hole's radius is over kWidestApexHole of the sector's
 };
 
 bool refuses(Flaw flaw);

@@ -34,9 +34,17 @@ QString point(QPointF at)
     return number(at.x()) + QLatin1Char(',') + number(at.y());
 }
 
-QString tenths(int dots)
+QString tenths(double dots)
 {
-    return QString::number(static_cast<double>(dots) / kDotsPerMillimetre, 'f', 1);
+    return QString::number(dots / kDotsPerMillimetre, 'f', 1);
+}
+
+// A paint device tells its size in whole dots of an int; a sheet for the lowest frequencies has
+// more, and a painter needs no more than that it is large.
+int saturated(double dots)
+{
+    return dots < std::numeric_limits<int>::max() ? static_cast<int>(dots)
+                                                  : std::numeric_limits<int>::max();
 }
 
 QString capOf(Qt::PenCapStyle cap)
@@ -315,8 +323,8 @@ private:
 } // namespace
 
 SvgSheet::SvgSheet(QSizeF millimetres)
-    : m_dots(static_cast<int>(std::lround(millimetres.width() * kDotsPerMillimetre)),
-             static_cast<int>(std::lround(millimetres.height() * kDotsPerMillimetre)))
+    : m_dots(std::round(millimetres.width() * kDotsPerMillimetre),
+             std::round(millimetres.height() * kDotsPerMillimetre))
     , m_engine(std::make_unique<SvgEngine>(m_xml))
 {
     m_xml.setAutoFormatting(true);
@@ -364,13 +372,13 @@ int SvgSheet::metric(PaintDeviceMetric metric) const
 {
     switch (metric) {
     case PdmWidth:
-        return m_dots.width();
+        return saturated(m_dots.width());
     case PdmHeight:
-        return m_dots.height();
+        return saturated(m_dots.height());
     case PdmWidthMM:
-        return m_dots.width() / kDotsPerMillimetre;
+        return saturated(m_dots.width() / kDotsPerMillimetre);
     case PdmHeightMM:
-        return m_dots.height() / kDotsPerMillimetre;
+        return saturated(m_dots.height() / kDotsPerMillimetre);
     case PdmDpiX:
     case PdmDpiY:
     case PdmPhysicalDpiX:
