@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -24,9 +25,13 @@ const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
 const QString kXlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
 const QString kInkscapeNamespace = QStringLiteral("http://www.inkscape.org/namespaces/inkscape");
 
+// Eight significant digits, and more on a sheet of kilometres, so that no coordinate is coarser
+// than a thousandth of a millimetre.
 QString number(double value)
 {
-    return QString::number(value, 'g', 8);
+    const double magnitude = std::abs(value);
+    const int whole = magnitude >= 1.0 ? static_cast<int>(std::log10(magnitude)) + 1 : 1;
+    return QString::number(value, 'g', std::max(8, whole + 3));
 }
 
 QString point(QPointF at)

@@ -404,10 +404,10 @@ QString TemplateSheet::flawText(calc::Flaw flaw) const
     case calc::Flaw::NarrowGap:
         return texts.narrowGap.arg(millimetres(m_pieces.feedGap), millimetres(calc::kNarrowestGap));
     case calc::Flaw::NarrowDiscRing:
-        return texts.narrowDiscRing.arg(
-            millimetres(m_pieces.disc.radius - options.discHole / 2.0),
-            millimetres(options.discHole), millimetres(2.0 * m_pieces.disc.radius),
-            millimetres(calc::kNarrowestRing));
+        return texts.narrowDiscRing.arg(millimetres(m_pieces.disc.radius - options.discHole / 2.0),
+                                        millimetres(options.discHole),
+                                        millimetres(2.0 * m_pieces.disc.radius),
+                                        millimetres(calc::kNarrowestRing));
     case calc::Flaw::WideApexHole:
         return texts.wideApexHole.arg(millimetres(sector.flatHole), millimetres(sector.radius));
     }
@@ -727,10 +727,13 @@ void TemplateSheet::paintMap(QPainter &painter, const QRectF &box, std::int64_t 
             }
         }
     } else {
-        // The area the pages cover and the seams between them, no two closer than a pixel.
+        // The area the pages cover and the seams between them, no two closer than a millimetre
+        // of the map nor than a pixel, so that the pieces still show among them.
         painter.drawRect(covered);
-        const auto every = [pixel](double step, int count) {
-            return static_cast<int>(std::clamp(std::ceil(pixel / step), 1.0, static_cast<double>(count)));
+        const double spacing = std::max(pixel, 1.0 / scale);
+        const auto every = [spacing](double step, int count) {
+            return static_cast<int>(
+                std::clamp(std::ceil(spacing / step), 1.0, static_cast<double>(count)));
         };
         const int everyColumn = every(stepX, m_sheet.columns);
         const int everyRow = every(stepY, m_sheet.rows);
