@@ -40,15 +40,16 @@ inline constexpr double kMostKerf = 5.0;
 // Below this a feed gap is narrower than a soldered joint.
 inline constexpr double kNarrowestGap = 1.0;
 
-// The narrowest ring of copper worth leaving round the disc's hole. Shears and drills tear or
-// bend a rim of sheet narrower than about twice its thickness, and the sheet for these pieces
-// is up to half a millimetre thick; the ring is also where the inner conductor is soldered, and
-// a joint needs a millimetre as the feed gap does.
+// The narrowest ring of copper worth leaving round the disc's hole. Die makers keep a pierced
+// hole one to two sheet thicknesses from the part's edge, closer the edge bulges or breaks out;
+// for sheet up to half a millimetre thick that is a millimetre. The ring also takes the solder
+// joint to the inner conductor, which wants a millimetre as the feed gap does.
 inline constexpr double kNarrowestRing = 1.0;
 
-// The largest apex hole, as a share of the sector's radius, that leaves the cone of the design.
-// The rolled cone's top rim is this share of its base: past a half, what remains is more the
-// base of a cone than a cone fed at its tip, and its feed sits far below where the model puts it.
+// The largest apex hole, as a share of the sector's radius, that still leaves the cone that the
+// design works out: the rolled cone's top rim is this share of its base. Past a half, more than
+// half the cone's length from the tip is gone, and the feed is far from the tip the design
+// assumes. A line drawn by judgement, not a measured limit.
 inline constexpr double kWidestApexHole = 0.5;
 
 // A design's lowest frequency may move this much above the one asked, through the rounding of
