@@ -192,6 +192,11 @@ std::vector<Flaw> flawsOf(const Pieces &pieces, const Design &design)
         flaws.push_back(Flaw::TabTooWide);
     if (design.feedGap > 0.0 && pieces.feedGap < kNarrowestGap)
         flaws.push_back(Flaw::NarrowGap);
+    const double ring = pieces.disc.radius - options.discHole / 2.0;
+    if (ring > 0.0 && ring < kNarrowestRing)
+        flaws.push_back(Flaw::NarrowDiscRing);
+    if (!sector.outline.steps.empty() && sector.flatHole / 2.0 > kWidestApexHole * sector.radius)
+        flaws.push_back(Flaw::WideApexHole);
     return flaws;
 }
 
@@ -228,7 +233,20 @@ bool roundingRaisesFrequency(const Design &design)
 
 bool refuses(Flaw flaw)
 {
-    return flaw != Flaw::TabTooWide && flaw != Flaw::NarrowGap;
+    switch (flaw) {
+    case Flaw::DiscHoleTooLarge:
+    case Flaw::ConeHoleTooLarge:
+    case Flaw::DiscHoleUnderKerf:
+    case Flaw::ConeHoleUnderKerf:
+    case Flaw::NoFeedGap:
+        return true;
+    case Flaw::TabTooWide:
+    case Flaw::NarrowGap:
+    case Flaw::NarrowDiscRing:
+    case Flaw::WideApexHole:
+        break;
+    }
+    return false;
 }
 
 Pieces pieces(const Design &design, const CuttingOptions &options)

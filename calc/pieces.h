@@ -40,6 +40,18 @@ inline constexpr double kMostKerf = 5.0;
 // Below this a feed gap is narrower than a soldered joint.
 inline constexpr double kNarrowestGap = 1.0;
 
+// The narrowest ring of copper worth leaving round the disc's hole. Die makers keep a pierced
+// hole one to two sheet thicknesses from the part's edge, closer the edge bulges or breaks out;
+// for sheet up to half a millimetre thick that is a millimetre. The ring also takes the solder
+// joint to the inner conductor, which wants a millimetre as the feed gap does.
+inline constexpr double kNarrowestRing = 1.0;
+
+// The largest apex hole, as a share of the sector's radius, that still leaves the cone that the
+// design works out: the rolled cone's top rim is this share of its base. Past a half, more than
+// half the cone's length from the tip is gone, and the feed is far from the tip the design
+// assumes. A line drawn by judgement, not a measured limit.
+inline constexpr double kWidestApexHole = 0.5;
+
 // A design's lowest frequency may move this much above the one asked, through the rounding of
 // its wavelength to whole centimetres, before the template and the working band say so.
 inline constexpr double kRoundingTolerance = 0.01;
@@ -137,8 +149,10 @@ enum class Flaw {
     DiscHoleUnderKerf, // the cutter's path alone is wider than the hole
     ConeHoleUnderKerf,
     NoFeedGap,
-    TabTooWide, // the straight stretch of the tab is shorter than its width
-    NarrowGap,  // under kNarrowestGap
+    TabTooWide,     // the straight stretch of the tab is shorter than its width
+    NarrowGap,      // under kNarrowestGap
+    NarrowDiscRing, // the disc's hole leaves a ring under kNarrowestRing round it
+    WideApexHole,   // the flat apex hole's radius is over kWidestApexHole of the sector's
 };
 
 bool refuses(Flaw flaw);

@@ -73,7 +73,8 @@ void arrange(Sheet &sheet, const Pieces &pieces, Arrangement arrangement, double
 }
 
 // The first page's start along one direction, as near the centring one as it can be while a
-// stretch of the sheet lies whole on one page; the centring one when none does.
+// stretch of the sheet lies whole on the part of one page that no other page covers; the
+// centring one when none does.
 double startFor(double length, int count, double reach, double from, double to)
 {
     const double slack = count * reach - (count - 1) * kOverlap - length;
@@ -82,8 +83,10 @@ double startFor(double length, int count, double reach, double from, double to)
     double bestDistance = -1.0;
     for (int index = 0; index < count; ++index) {
         const double step = index * (reach - kOverlap);
-        // from ≥ start + step and to ≤ start + step + reach, with -slack ≤ start ≤ 0.
-        const double low = std::max(to - reach - step, -slack);
+        // Every page but the last has its far strip taped under the next one.
+        const double open = index + 1 < count ? reach - kOverlap : reach;
+        // from ≥ start + step and to ≤ start + step + open, with -slack ≤ start ≤ 0.
+        const double low = std::max(to - open - step, -slack);
         const double high = std::min(from - step, 0.0);
         if (low > high)
             continue;
@@ -111,7 +114,9 @@ void turn(Sheet &sheet, Paper paper, bool landscape)
     sheet.rows = pagesFor(sheet.height, height);
 }
 
-// Places the pages so that the disc lies whole on one of them if it can; tells whether it does.
+// Places the pages so that the disc lies whole on one of them, clear of the strips that the
+// next pages cover, if it can; tells whether it does. On a strip the disc would be cut in two
+// by the edge of the page taped over it.
 bool keepDiscWhole(Sheet &sheet, double radius)
 {
     const Point centre = sheet.discCentre;
@@ -124,7 +129,7 @@ bool keepDiscWhole(Sheet &sheet, double radius)
         return false;
     for (int row = 0; row < sheet.rows; ++row) {
         for (int column = 0; column < sheet.columns; ++column) {
-            const Box tile = sheet.tile(row, column);
+            const Box tile = sheet.uncovered(row, column);
             if (centre.x - radius >= tile.left && centre.x + radius <= tile.right() &&
                 centre.y - radius >= tile.top && centre.y + radius <= tile.bottom())
                 return true;
@@ -144,6 +149,16 @@ Box Sheet::tile(int row, int column) const
 {
     return {origin.x + column * (content.width - kOverlap),
             origin.y + row * (content.height - kOverlap), content.width, content.height};
+}
+
+Box Sheet::uncovered(int row, int column) const
+{
+    Box box = tile(row, column);
+    if (column + 1 < columns)
+        box.width -= kOverlap;
+    if (row + 1 < rows)
+        box.height -= kOverlap;
+    return box;
 }
 
 std::string pageLabel(int row, int column)

@@ -60,6 +60,9 @@ struct Sheet {
     // The part of the sheet that a page shows, the overlap strips included; the pages run in
     // rows from the origin.
     Box tile(int row, int column) const;
+    // The part of a tile left in sight once the pages are taped: the tile less its right strip
+    // when a column follows and its bottom strip when a row follows, which those pages cover.
+    Box uncovered(int row, int column) const;
 };
 
 // A page's place: its row as a letter, then its column from 1 (A1, A2, … B1, …; after Z come

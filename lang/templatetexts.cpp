@@ -101,10 +101,23 @@ TemplateTexts templateTexts()
         .tabTooWide = QCoreApplication::translate(
             "Template", "Beware: the tab, %1 wide, is more than a third of the cone's radius (%2): "
                         "little of it is straight to solder along."),
+        //: %1 the tab, %2 the sector's radius
+        .tabAllBevel = QCoreApplication::translate(
+            "Template", "Beware: the tab, %1 wide, is half the cone's radius (%2): its two bevels "
+                        "meet and none of it is straight to solder along."),
         //: %1 the feed gap, %2 the narrowest
         .narrowGap = QCoreApplication::translate(
             "Template", "Beware: the feed gap, %1, is under %2: too narrow to solder the disc "
                         "without touching the cone."),
+        //: %1 the ring's width, %2 the hole, %3 the disc, %4 the narrowest ring
+        .narrowDiscRing = QCoreApplication::translate(
+            "Template", "Beware: the disc's hole, Ø %2, leaves a ring of %1 round it on the disc "
+                        "of Ø %3, under %4: it tears when cut and holds no solder."),
+        //: %1 the hole on the flat piece, %2 the sector's radius
+        .wideApexHole = QCoreApplication::translate(
+            "Template", "Beware: the apex hole, Ø %1 on the flat piece, takes more than half the "
+                        "cone's radius (%2): the rolled cone is cut far below its tip, where the "
+                        "feed should be."),
         .lines = QCoreApplication::translate("Template",
                                              "Solid line: cut. Dashed line: fold and solder."),
         //: %1 the diameter

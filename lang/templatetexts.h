@@ -66,8 +66,12 @@ struct TemplateTexts {
     QString discHoleUnderKerf; // %1 the hole, %2 the kerf
     QString coneHoleUnderKerf; // %1 the hole on the flat piece, %2 the kerf
     QString noFeedGap;
-    QString tabTooWide; // %1 the tab, %2 the sector's radius
-    QString narrowGap;  // %1 the feed gap, %2 the narrowest
+    QString tabTooWide;  // %1 the tab, %2 the sector's radius
+    QString tabAllBevel; // the same, the tab at half the radius
+    QString narrowGap;   // %1 the feed gap, %2 the narrowest
+    // %1 the ring's width, %2 the hole, %3 the disc, %4 the narrowest ring
+    QString narrowDiscRing;
+    QString wideApexHole; // %1 the hole on the flat piece, %2 the sector's radius
     QString lines;
     QString discLabel;   // %1 the diameter
     QString sectorLabel; // %1 the radius, %2 the angle

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -24,9 +25,13 @@ const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
 const QString kXlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
 const QString kInkscapeNamespace = QStringLiteral("http://www.inkscape.org/namespaces/inkscape");
 
+// Eight significant digits, and more on a sheet of kilometres, so that no coordinate is coarser
+// than a thousandth of a millimetre.
 QString number(double value)
 {
-    return QString::number(value, 'g', 8);
+    const double magnitude = std::abs(value);
+    const int whole = magnitude >= 1.0 ? static_cast<int>(std::log10(magnitude)) + 1 : 1;
+    return QString::number(value, 'g', std::max(8, whole + 3));
 }
 
 QString point(QPointF at)
@@ -34,9 +39,17 @@ QString point(QPointF at)
     return number(at.x()) + QLatin1Char(',') + number(at.y());
 }
 
-QString tenths(int dots)
+QString tenths(double dots)
 {
-    return QString::number(static_cast<double>(dots) / kDotsPerMillimetre, 'f', 1);
+    return QString::number(dots / kDotsPerMillimetre, 'f', 1);
+}
+
+// A paint device tells its size in whole dots of an int; a sheet for the lowest frequencies has
+// more, and a painter needs no more than that it is large.
+int saturated(double dots)
+{
+    return dots < std::numeric_limits<int>::max() ? static_cast<int>(dots)
+                                                  : std::numeric_limits<int>::max();
 }
 
 QString capOf(Qt::PenCapStyle cap)
@@ -315,8 +328,8 @@ private:
 } // namespace
 
 SvgSheet::SvgSheet(QSizeF millimetres)
-    : m_dots(static_cast<int>(std::lround(millimetres.width() * kDotsPerMillimetre)),
-             static_cast<int>(std::lround(millimetres.height() * kDotsPerMillimetre)))
+    : m_dots(std::round(millimetres.width() * kDotsPerMillimetre),
+             std::round(millimetres.height() * kDotsPerMillimetre))
     , m_engine(std::make_unique<SvgEngine>(m_xml))
 {
     m_xml.setAutoFormatting(true);
@@ -364,13 +377,13 @@ int SvgSheet::metric(PaintDeviceMetric metric) const
 {
     switch (metric) {
     case PdmWidth:
-        return m_dots.width();
+        return saturated(m_dots.width());
     case PdmHeight:
-        return m_dots.height();
+        return saturated(m_dots.height());
     case PdmWidthMM:
-        return m_dots.width() / kDotsPerMillimetre;
+        return saturated(m_dots.width() / kDotsPerMillimetre);
     case PdmHeightMM:
-        return m_dots.height() / kDotsPerMillimetre;
+        return saturated(m_dots.height() / kDotsPerMillimetre);
     case PdmDpiX:
     case PdmDpiY:
     case PdmPhysicalDpiX:

@@ -35,7 +35,7 @@ protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
-    QSize m_dots;
+    QSizeF m_dots; // whole dots, more than an int holds on the largest sheets
     QByteArray m_document;
     QXmlStreamWriter m_xml{&m_document};
     bool m_inGroup = false;

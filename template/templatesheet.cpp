@@ -399,9 +399,18 @@ QString TemplateSheet::flawText(calc::Flaw flaw) const
     case calc::Flaw::NoFeedGap:
         return texts.noFeedGap;
     case calc::Flaw::TabTooWide:
-        return texts.tabTooWide.arg(millimetres(sector.tabWidth), millimetres(sector.radius));
+        // At half the radius the bevels at both ends meet: nothing of the tab is straight.
+        return (2.0 * sector.tabWidth >= sector.radius ? texts.tabAllBevel : texts.tabTooWide)
+            .arg(millimetres(sector.tabWidth), millimetres(sector.radius));
     case calc::Flaw::NarrowGap:
         return texts.narrowGap.arg(millimetres(m_pieces.feedGap), millimetres(calc::kNarrowestGap));
+    case calc::Flaw::NarrowDiscRing:
+        return texts.narrowDiscRing.arg(millimetres(m_pieces.disc.radius - options.discHole / 2.0),
+                                        millimetres(options.discHole),
+                                        millimetres(2.0 * m_pieces.disc.radius),
+                                        millimetres(calc::kNarrowestRing));
+    case calc::Flaw::WideApexHole:
+        return texts.wideApexHole.arg(millimetres(sector.flatHole), millimetres(sector.radius));
     }
     return {};
 }
@@ -665,7 +674,7 @@ void TemplateSheet::paintBand(QPainter &painter, int page) const
         paintMap(painter, QRectF(band.right() - kMapSize, square.top(), kMapSize, kMapSize), page);
 }
 
-void TemplateSheet::paintMap(QPainter &painter, const QRectF &box, int shaded) const
+void TemplateSheet::paintMap(QPainter &painter, const QRectF &box, std::int64_t shaded) const
 {
     const calc::Box first = m_sheet.tile(0, 0);
     const calc::Box last = m_sheet.tile(m_sheet.rows - 1, m_sheet.columns - 1);
@@ -705,11 +714,42 @@ void TemplateSheet::paintMap(QPainter &painter, const QRectF &box, int shaded) c
 
     thin.setColor(Qt::darkGray);
     painter.setPen(thin);
-    for (int row = 0; row < m_sheet.rows; ++row) {
-        for (int column = 0; column < m_sheet.columns; ++column) {
-            const int page = row * m_sheet.columns + column;
-            painter.setBrush(page == shaded ? QBrush(QColor(0, 0, 0, 60)) : QBrush(Qt::NoBrush));
-            painter.drawRect(rectOf(m_sheet.tile(row, column)));
+    const QBrush shade(QColor(0, 0, 0, 60));
+    // A pixel of the device in the sheet's millimetres: pages narrower than that cannot be told
+    // apart, and the lowest frequencies take billions of them.
+    const QTransform toDevice = painter.combinedTransform();
+    const double pixel = 1.0 / std::hypot(toDevice.m11(), toDevice.m12());
+    if (m_sheet.pageCount() <= kMostPages && std::min(stepX, stepY) >= pixel) {
+        for (int row = 0; row < m_sheet.rows; ++row) {
+            for (int column = 0; column < m_sheet.columns; ++column) {
+                const std::int64_t page = std::int64_t{row} * m_sheet.columns + column;
+                painter.setBrush(page == shaded ? shade : QBrush(Qt::NoBrush));
+                painter.drawRect(rectOf(m_sheet.tile(row, column)));
+            }
+        }
+    } else {
+        // The area the pages cover and the seams between them, no two closer than a millimetre
+        // of the map nor than a pixel, so that the pieces still show among them.
+        painter.drawRect(covered);
+        const double spacing = std::max(pixel, 1.0 / scale);
+        const auto every = [spacing](double step, int count) {
+            return static_cast<int>(
+                std::clamp(std::ceil(spacing / step), 1.0, static_cast<double>(count)));
+        };
+        const int everyColumn = every(stepX, m_sheet.columns);
+        const int everyRow = every(stepY, m_sheet.rows);
+        for (int column = everyColumn; column < m_sheet.columns; column += everyColumn) {
+            const double x = m_sheet.tile(0, column).left;
+            painter.drawLine(QPointF(x, covered.top()), QPointF(x, covered.bottom()));
+        }
+        for (int row = everyRow; row < m_sheet.rows; row += everyRow) {
+            const double y = m_sheet.tile(row, 0).top;
+            painter.drawLine(QPointF(covered.left(), y), QPointF(covered.right(), y));
+        }
+        if (shaded >= 0) {
+            painter.setBrush(shade);
+            painter.drawRect(rectOf(m_sheet.tile(static_cast<int>(shaded / m_sheet.columns),
+                                                 static_cast<int>(shaded % m_sheet.columns))));
         }
     }
     painter.restore();

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 class QLocale;
@@ -59,8 +60,9 @@ public:
     void paintPage(QPainter &painter, int page) const;
 
     // The whole layout shrunk into a box of the painter's millimetres, with the pages' grid,
-    // their labels and one page shaded.
-    void paintMap(QPainter &painter, const QRectF &box, int shaded) const;
+    // their labels and one page shaded (none when negative). Pages too many or too small to
+    // draw one by one show as the area they cover, crossed by their seams.
+    void paintMap(QPainter &painter, const QRectF &box, std::int64_t shaded) const;
 
     // The derived figures, one "name: value" line each, as the title block and the window
     // show them: the rolled cone's, then the tab, the holes, the kerf and the feed gap.

@@ -317,29 +317,36 @@ void TestCommandLine::writesTheTemplate_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QByteArray>("start");
-    QTest::addColumn<QString>("note"); // on the error output, the file written all the same
-    QTest::addColumn<QString>("said"); // on the output, after the file's name
+    QTest::addColumn<QString>("note");     // on the error output, the file written all the same
+    QTest::addColumn<QString>("said");     // on the output, after the file's name
+    QTest::addColumn<QByteArray>("holds"); // somewhere in the file, when not empty
 
 #ifndef Q_OS_WIN
     // LC_ALL decides the paper away from Windows; there the system's own locale does.
     QTest::newRow("PDF on the locale's paper")
         << QStringLiteral("cone.pdf") << QStringList() << QByteArray("%PDF") << QString()
-        << QStringLiteral(": 3 pagine A4.\n");
+        << QStringLiteral(": 3 pagine A4.\n") << QByteArray();
 #endif
     QTest::newRow("PDF on Letter, in English, values in capitals")
         << QStringLiteral("cone.PDF") << QStringList{"--paper", "LETTER", "-l", "EN"}
-        << QByteArray("%PDF") << QString() << QStringLiteral(": 6 Letter pages.\n");
+        << QByteArray("%PDF") << QString() << QStringLiteral(": 6 Letter pages.\n") << QByteArray();
     QTest::newRow("PDF of one page, in English")
         << QStringLiteral("small.pdf") << QStringList{"-f", "2300", "-l", "en", "-p", "a4"}
-        << QByteArray("%PDF") << QString() << QStringLiteral(": 1 A4 page.\n");
-    QTest::newRow("SVG with a kerf") << QStringLiteral("cone.svg") << QStringList{"--kerf", "0.2"}
-                                     << QByteArray("<?xml") << QString() << QStringLiteral(".\n");
+        << QByteArray("%PDF") << QString() << QStringLiteral(": 1 A4 page.\n") << QByteArray();
+    QTest::newRow("SVG with a kerf")
+        << QStringLiteral("cone.svg") << QStringList{"--kerf", "0.2"} << QByteArray("<?xml")
+        << QString() << QStringLiteral(".\n") << QByteArray();
     QTest::newRow("SVG with a paper, which does not apply")
         << QStringLiteral("cone.svg") << QStringList{"-p", "letter", "-l", "en"}
         << QByteArray("<?xml")
         << QStringLiteral("--paper does not apply to an SVG template, which is one sheet without "
                           "pages: it is ignored.\n")
-        << QStringLiteral(".\n");
+        << QStringLiteral(".\n") << QByteArray();
+    // The sector's two radii of 87 km, the disc of 57 km, 8 mm between them and 2 mm round:
+    // more tenths of a millimetre than an int counts.
+    QTest::newRow("SVG of the lowest frequency, 231 km wide")
+        << QStringLiteral("wide.svg") << QStringList{"-f", "0.001"} << QByteArray("<?xml")
+        << QString() << QStringLiteral(".\n") << QByteArray(" width=\"231000012.0mm\" ");
 }
 
 void TestCommandLine::writesTheTemplate()
@@ -349,6 +356,7 @@ void TestCommandLine::writesTheTemplate()
     QFETCH(QByteArray, start);
     QFETCH(QString, note);
     QFETCH(QString, said);
+    QFETCH(QByteArray, holds);
     // 433 MHz unless the options name another.
     const QStringList frequency =
         options.contains(QStringLiteral("-f")) ? QStringList() : QStringList{"-f", "433"};
@@ -364,6 +372,8 @@ void TestCommandLine::writesTheTemplate()
     QVERIFY(template_.open(QIODevice::ReadOnly));
     QVERIFY(template_.size() > 1000);
     QCOMPARE(template_.read(start.size()), start);
+    if (!holds.isEmpty())
+        QVERIFY(template_.readAll().contains(holds));
 
     // A target that cannot be written (its folder is a file, which stops root too) is told,
     // and nothing is left behind.

@@ -176,10 +176,21 @@ void TestPieces::findsWhatKeepsItFromBeingBuilt_data()
         << QByteArray("5800") << 20.0 << 0.0
         << QList<calc::Flaw>{calc::Flaw::DiscHoleTooLarge, calc::Flaw::TabTooWide,
                              calc::Flaw::NarrowGap};
+    QTest::newRow("5800 MHz, a 9 mm disc hole leaves a sliver of 0.25 mm")
+        << QByteArray("5800") << 9.0 << 0.0
+        << QList<calc::Flaw>{calc::Flaw::TabTooWide, calc::Flaw::NarrowGap,
+                             calc::Flaw::NarrowDiscRing};
+    QTest::newRow("5800 MHz, a 7.5 mm disc hole leaves a ring of 1 mm")
+        << QByteArray("5800") << 7.5 << 0.0
+        << QList<calc::Flaw>{calc::Flaw::TabTooWide, calc::Flaw::NarrowGap};
+    QTest::newRow("15000 MHz, the apex hole takes most of the cone")
+        << QByteArray("15000") << 1.0 << 0.0
+        << QList<calc::Flaw>{calc::Flaw::TabTooWide, calc::Flaw::NarrowGap,
+                             calc::Flaw::WideApexHole};
     QTest::newRow("20000 MHz, the apex hole takes the cone")
         << QByteArray("20000") << 1.0 << 0.0
         << QList<calc::Flaw>{calc::Flaw::ConeHoleTooLarge, calc::Flaw::TabTooWide,
-                             calc::Flaw::NarrowGap};
+                             calc::Flaw::NarrowGap, calc::Flaw::NarrowDiscRing};
     QTest::newRow("433 MHz, a kerf as wide as the disc hole")
         << QByteArray("433") << 1.0 << 1.0 << QList<calc::Flaw>{calc::Flaw::DiscHoleUnderKerf};
 }
@@ -302,12 +313,19 @@ void TestPieces::pagesCoverTheSheetWithOverlaps()
     for (int row = 0; row + 1 < sheet.rows; ++row)
         QVERIFY(std::abs(sheet.tile(row, 0).bottom() - sheet.tile(row + 1, 0).top -
                          calc::kOverlap) < 1e-9);
-    // A disc that fits on a page lies whole on one.
-    if (2.0 * radius <= sheet.content.width && 2.0 * radius <= sheet.content.height) {
+    // A disc that fits on a page lies whole on one, off the strips that the next pages cover
+    // once taped: the edge of the page on top would cross it there.
+    if (2.0 * radius <= sheet.content.width - calc::kOverlap &&
+        2.0 * radius <= sheet.content.height - calc::kOverlap) {
         bool onOnePage = false;
-        for (int page = 0; page < sheet.pageCount(); ++page)
-            onOnePage =
-                onOnePage || inside(sheet.tile(page / sheet.columns, page % sheet.columns), disc);
+        for (int row = 0; row < sheet.rows; ++row) {
+            for (int column = 0; column < sheet.columns; ++column) {
+                calc::Box open = sheet.tile(row, column);
+                open.width -= column + 1 < sheet.columns ? calc::kOverlap : 0.0;
+                open.height -= row + 1 < sheet.rows ? calc::kOverlap : 0.0;
+                onOnePage = onOnePage || inside(open, disc);
+            }
+        }
         QVERIFY(onOnePage);
     }
     // No row or column of pages fewer would do.

@@ -5,6 +5,7 @@
 #include "millimetres.h"
 #include "qtcatalog.h"
 #include "svgsheet.h"
+#include "templatepreview.h"
 #include "templatetexts.h"
 #include "templatewindow.h"
 #include "templatewriter.h"
@@ -37,7 +38,9 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -298,6 +301,8 @@ private slots:
     void followsTheOptionsAndTellsOfManyPages();
     void keepsTheSettingsAcrossDesigns();
     void refusesInTheWindow();
+    void showsBillionsOfPagesAsTheirArea_data();
+    void showsBillionsOfPagesAsTheirArea();
     void savesWithTheFormatsSuffixAndSaysSo_data();
     void savesWithTheFormatsSuffixAndSaysSo();
     void cancellingALongSaveLeavesNoFileAndSaysSo();
@@ -778,6 +783,19 @@ void TestTemplate::saysWhereTheDesignFallsShort_data()
         << QStringList{QStringLiteral("Beware: the tab, 5,0\u00A0mm wide, is more than a third of "
                                       "the cone's radius (14,5\u00A0mm)"),
                        QStringLiteral("Beware: the feed gap, 0,4\u00A0mm, is under 1,0\u00A0mm")};
+    QTest::newRow("10000 MHz, a tab all bevels")
+        << QByteArray("10000") << QString()
+        << QStringList{
+               QStringLiteral("Beware: the tab, 4,35\u00A0mm wide, is half the cone's radius "
+                              "(8,7\u00A0mm): its two bevels meet and none of it is straight"),
+               QStringLiteral("Beware: the feed gap, 0,2\u00A0mm, is under 1,0\u00A0mm")};
+    QTest::newRow("15000 MHz, an apex hole over half the cone")
+        << QByteArray("15000") << QString()
+        << QStringList{
+               QStringLiteral("Beware: the tab, 2,9\u00A0mm wide, is half the cone's radius"),
+               QStringLiteral("Beware: the feed gap, 0,2\u00A0mm, is under 1,0\u00A0mm"),
+               QStringLiteral("Beware: the apex hole, Ø 7,05\u00A0mm on the flat piece, takes "
+                              "more than half the cone's radius (5,8\u00A0mm)")};
 }
 
 // The rounding that lifts the frequency, the tab and the gap too small to build: said on the
@@ -794,15 +812,16 @@ void TestTemplate::saysWhereTheDesignFallsShort()
     QCOMPARE(text.contains(QStringLiteral("rounded to whole centimetres")), !rounding.isEmpty());
     if (!rounding.isEmpty())
         QVERIFY2(text.contains(rounding), qPrintable(text));
-    QCOMPARE(text.contains(QStringLiteral("Beware")), !warnings.isEmpty());
+    QCOMPARE(text.count(QStringLiteral("Beware")), warnings.size());
     for (const QString &warning : warnings)
         QVERIFY2(text.contains(warning), qPrintable(warning));
 
     auto *const flaws =
         show(designFor(frequency.constData()))->findChild<QLabel *>(QStringLiteral("flaws"));
     QCOMPARE(flaws->isHidden(), warnings.isEmpty());
+    QCOMPARE(flaws->text().count(QStringLiteral("Beware")), warnings.size());
     for (const QString &warning : warnings)
-        QVERIFY(flaws->text().contains(warning));
+        QVERIFY2(flaws->text().contains(warning), qPrintable(flaws->text()));
 }
 
 void TestTemplate::refusesPiecesThatCannotBeCut_data()
@@ -1046,6 +1065,42 @@ void TestTemplate::refusesInTheWindow()
     window->setDesign(designFor("10"));
     QCOMPARE(buttons(), (QList<bool>{false, true, false}));
     QVERIFY(flaws->text().contains(QString::number(window->sheet().sheet().pageCount())));
+}
+
+void TestTemplate::showsBillionsOfPagesAsTheirArea_data()
+{
+    QTest::addColumn<QByteArray>("frequency");
+    QTest::newRow("0.01 MHz, billions of pages") << QByteArray("0.01");
+    QTest::newRow("0.001 MHz, the lowest") << QByteArray("0.001");
+}
+
+// Pages past counting in an int, too small on the map to draw one by one: the window counts
+// them in full, and its preview shows the area they cover instead of freezing over each.
+void TestTemplate::showsBillionsOfPagesAsTheirArea()
+{
+    QFETCH(QByteArray, frequency);
+    cutting::TemplateWindow *const window = show(designFor(frequency.constData()));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const calc::Sheet &layout = window->sheet().sheet();
+    const std::int64_t pages = layout.pageCount();
+    QVERIFY(pages > std::numeric_limits<int>::max());
+    // Enough pages to cover the sheet, and not a row or column more than that takes.
+    const auto count = static_cast<double>(pages);
+    QVERIFY(count >= layout.width * layout.height / (layout.content.width * layout.content.height));
+    QVERIFY(count <= (layout.width / (layout.content.width - calc::kOverlap) + 1.0) *
+                         (layout.height / (layout.content.height - calc::kOverlap) + 1.0));
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("flaws"))
+                ->text()
+                .contains(lang::templateTexts().tooManyPages.arg(pages).arg(cutting::kMostPages)));
+
+    // The map fills the preview's white page with its lines.
+    const QImage preview = window->findChild<cutting::TemplatePreview *>()->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < preview.height(); ++y) {
+        for (int x = 0; x < preview.width(); ++x)
+            dark += qGray(preview.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    QVERIFY(dark > preview.width());
 }
 
 void TestTemplate::savesWithTheFormatsSuffixAndSaysSo_data()

@@ -933,9 +933,24 @@ All’orizzonte %7 dBi, massimo a %8°</translation>
         <translation>Attenzione: la linguetta, larga %1, supera un terzo del raggio del cono (%2): resta poco tratto dritto da saldare.</translation>
     </message>
     <message>
+        <source>Beware: the tab, %1 wide, is half the cone&apos;s radius (%2): its two bevels meet and none of it is straight to solder along.</source>
+        <extracomment>%1 the tab, %2 the sector&apos;s radius</extracomment>
+        <translation>Attenzione: la linguetta, larga %1, è metà del raggio del cono (%2): i suoi due smussi si incontrano e non ne resta alcun tratto dritto da saldare.</translation>
+    </message>
+    <message>
         <source>Beware: the feed gap, %1, is under %2: too narrow to solder the disc without touching the cone.</source>
         <extracomment>%1 the feed gap, %2 the narrowest</extracomment>
         <translation>Attenzione: la distanza di alimentazione, %1, è sotto %2: troppo stretta per saldare il disco senza toccare il cono.</translation>
+    </message>
+    <message>
+        <source>Beware: the disc&apos;s hole, Ø %2, leaves a ring of %1 round it on the disc of Ø %3, under %4: it tears when cut and holds no solder.</source>
+        <extracomment>%1 the ring&apos;s width, %2 the hole, %3 the disc, %4 the narrowest ring</extracomment>
+        <translation>Attenzione: il foro del disco, Ø %2, lascia intorno a sé un anello di %1 sul disco di Ø %3, sotto %4: si strappa nel taglio e non regge la saldatura.</translation>
+    </message>
+    <message>
+        <source>Beware: the apex hole, Ø %1 on the flat piece, takes more than half the cone&apos;s radius (%2): the rolled cone is cut far below its tip, where the feed should be.</source>
+        <extracomment>%1 the hole on the flat piece, %2 the sector&apos;s radius</extracomment>
+        <translation>Attenzione: il foro al vertice, Ø %1 sul pezzo piano, supera metà del raggio del cono (%2): il cono arrotolato resta tagliato molto sotto la punta, dove andrebbe l&apos;alimentazione.</translation>
     </message>
     <message>
         <source>Solid line: cut. Dashed line: fold and solder.</source>
