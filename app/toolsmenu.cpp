@@ -107,6 +107,8 @@ void ToolsMenu::addTools()
         "templateAction", QKeySequence::Print, [] { return lang::templateTexts().menuEntry; },
         std::make_unique<WindowTool<cutting::TemplateWindow>>([this](const calc::Design &design) {
             auto window = std::make_unique<cutting::TemplateWindow>(design);
+            // The working band models the holes the template cuts, from the ones a new window
+            // starts with to each the user sets.
             const auto follow = [this](const calc::CuttingOptions &options) {
                 m_cuttingOptions = options;
                 emit cuttingOptionsChanged(options);
