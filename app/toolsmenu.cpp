@@ -105,14 +105,27 @@ void ToolsMenu::addTools()
     // Ctrl+P as in any program that prints; it acts wherever the focus is in the window.
     add(
         "templateAction", QKeySequence::Print, [] { return lang::templateTexts().menuEntry; },
-        std::make_unique<WindowTool<cutting::TemplateWindow>>([](const calc::Design &design) {
-            return std::make_unique<cutting::TemplateWindow>(design);
+        std::make_unique<WindowTool<cutting::TemplateWindow>>([this](const calc::Design &design) {
+            auto window = std::make_unique<cutting::TemplateWindow>(design);
+            // The working band models the holes the template cuts, from the ones a new window
+            // starts with to each the user sets.
+            const auto follow = [this](const calc::CuttingOptions &options) {
+                m_cuttingOptions = options;
+                emit cuttingOptionsChanged(options);
+            };
+            connect(window.get(), &cutting::TemplateWindow::optionsChanged, this, follow);
+            follow(window->sheet().pieces().options);
+            return window;
         }));
     add(
         "simulationAction", {}, [] { return lang::simulationTexts().menuEntry; },
         std::make_unique<WindowTool<simulation::SimulationWindow>>(
             [this](const calc::Design &design) {
                 auto window = std::make_unique<simulation::SimulationWindow>(m_sweeps);
+                if (m_cuttingOptions)
+                    window->setCuttingOptions(*m_cuttingOptions);
+                connect(this, &ToolsMenu::cuttingOptionsChanged, window.get(),
+                        &simulation::SimulationWindow::setCuttingOptions);
                 window->setDesign(design);
                 return window;
             }));

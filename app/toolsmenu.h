@@ -9,6 +9,7 @@
 // first opened.
 
 #include "discone.h"
+#include "pieces.h"
 #include "sweepcache.h"
 
 #include <QObject>
@@ -47,6 +48,10 @@ public:
     // A tool's window: opened for a design, then kept in step with the main window while open.
     class Tool;
 
+signals:
+    // The template window's holes, which the working band models.
+    void cuttingOptionsChanged(const calc::CuttingOptions &options);
+
 private:
     using EntryText = QString (*)();
     struct Entry {
@@ -63,6 +68,8 @@ private:
     QToolButton *const m_button;
     std::vector<Entry> m_entries;
     std::optional<calc::Design> m_design;
+    // As the template window last set them; the defaults until it is opened.
+    std::optional<calc::CuttingOptions> m_cuttingOptions;
     // The sweeps of the session, kept for the next working band window.
     simulation::SweepCache m_sweeps;
 };

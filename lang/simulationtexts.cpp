@@ -39,8 +39,8 @@ SimulationTexts simulationTexts(Wording wording)
         //: %1: the frequency in MHz above which the feed decides
         .feedDecides = text(QT_TRANSLATE_NOOP(
             "Simulation", "Above %1 MHz the result depends on how the cable is joined to the disc "
-                          "and the cone more than on the antenna: doubling or halving the inner "
-                          "conductor moves the SWR by over 10 %.")),
+                          "and the cone more than on the antenna: halving the inner conductor's "
+                          "diameter moves the SWR by 10 to 21 %, doubling it by 7 to 16 %.")),
         .horizonAxis = text(QT_TRANSLATE_NOOP("Simulation", "Gain at the horizon (dBi)")),
         .elevationAxis = text(QT_TRANSLATE_NOOP("Simulation", "Peak elevation (°)")),
         .patternTitle = text(QT_TRANSLATE_NOOP("Simulation", "Elevation pattern (dBi)")),
@@ -75,6 +75,11 @@ SimulationTexts simulationTexts(Wording wording)
             "Simulation", "Cannot write nec2c's files in the temporary folder %1.")),
         .notModelled =
             text(QT_TRANSLATE_NOOP("Simulation", "The dimensions are too small to model.")),
+        //: %1: the diameter of the cone's top hole, %2: that of the cable's inner conductor, mm
+        .holeNotModelled = text(QT_TRANSLATE_NOOP(
+            "Simulation", "The template's cone hole of %1 mm leaves no cone to model: it must be "
+                          "wider than the cable's inner conductor (%2 mm) and narrower than the "
+                          "cone's base.")),
     };
 }
 

@@ -49,6 +49,7 @@ struct SimulationTexts {
     QString wrongFrequency;
     QString noFolder;
     QString notModelled;
+    QString holeNotModelled; // %1: the cone's top hole, %2: the inner conductor, in millimetres
 };
 
 // Where the texts come from: the catalog installed now, or the English source texts themselves,

@@ -19,8 +19,6 @@ constexpr double kSegmentsPerWavelength = 10.0;
 constexpr double kSegmentToRadius = 8.0;
 // Segments next to each other differ by at most this ratio in length.
 constexpr double kGrowth = 1.5;
-// An odd number, so that the source sits in the middle of the gap, away from both junctions.
-constexpr int kFeedSegments = 3;
 constexpr int kSweepPoints = 40;
 constexpr double kSweepStart = 0.8;
 constexpr double kSweepEnd = 10.0;
@@ -83,9 +81,9 @@ std::vector<double> segmentLengths(double length, double first, double longest)
 
 } // namespace
 
-DisconeShape disconeShape(const calc::Design &design)
+DisconeShape disconeShape(const calc::Design &design, const calc::CuttingOptions &options)
 {
-    const calc::Pieces cut = calc::pieces(design, calc::defaultCuttingOptions(design));
+    const calc::Pieces cut = calc::pieces(design, options);
     const DisconeShape shape{.discRadius = cut.disc.radius * kCentimetresPerMillimetre,
                              .coneBaseRadius = cut.pattern.baseRadius,
                              .coneHalfAngle = cut.pattern.halfAngle,
@@ -94,6 +92,11 @@ DisconeShape disconeShape(const calc::Design &design)
                              .feedRadius =
                                  calc::kInnerConductorDiameter / 2.0 * kCentimetresPerMillimetre};
     return isModelled(shape) ? shape : DisconeShape{};
+}
+
+DisconeShape disconeShape(const calc::Design &design)
+{
+    return disconeShape(design, calc::defaultCuttingOptions(design));
 }
 
 bool isModelled(const DisconeShape &shape)
@@ -108,7 +111,7 @@ double coneSlant(const DisconeShape &shape)
     return (shape.coneBaseRadius - shape.topRadius) / std::sin(shape.coneHalfAngle);
 }
 
-WireModel wireModel(const DisconeShape &shape, double topFrequency, int rods)
+WireModel wireModel(const DisconeShape &shape, double topFrequency, int rods, int feedSegments)
 {
     const double longest = kSpeedOfLight / topFrequency / kSegmentsPerWavelength;
     const double top = -shape.gap;
@@ -140,13 +143,13 @@ WireModel wireModel(const DisconeShape &shape, double topFrequency, int rods)
         model.sector.push_back({a, b, segments, radiusAt(a, b, distance(a, b) / segments)});
     };
 
-    const int feedSegments =
-        std::max(kFeedSegments, static_cast<int>(std::ceil(shape.gap / longest)) | 1);
+    const int gapSegments =
+        std::max(feedSegments, static_cast<int>(std::ceil(shape.gap / longest))) | 1;
     const Point3 feedFoot = onCircle(shape.feedRadius, top, 0, rods);
     const Point3 feedHead = onCircle(shape.feedRadius, 0.0, 0, rods);
     const Point3 coneTop = onCircle(shape.topRadius, top, 0, rods);
-    model.sector.push_back({feedFoot, feedHead, feedSegments, shape.feedRadius / rods});
-    const double feedSegment = shape.gap / feedSegments;
+    model.sector.push_back({feedFoot, feedHead, gapSegments, shape.feedRadius / rods});
+    const double feedSegment = shape.gap / gapSegments;
     rod(feedHead, onCircle(shape.discRadius, 0.0, 0, rods), feedSegment);
     rim(shape.discRadius, 0.0);
     rod(feedFoot, coneTop, feedSegment);

@@ -12,8 +12,10 @@
 // are the one feed. The model is in free space.
 
 #include "discone.h"
+#include "pieces.h"
 
 #include <array>
+#include <compare>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,12 +30,18 @@ struct DisconeShape {
     double topRadius = 0.0;     // of the cone's top rim, where the cable's outer tube ends it
     double gap = 0.0;           // from the disc's underside down to the cone's top rim
     double feedRadius = 0.0;    // of the cable's inner conductor, which bridges the gap
+
+    auto operator<=>(const DisconeShape &) const = default;
 };
 
-// The shape of a calculated design as the template cuts it (calc/pieces with its default holes):
-// the disc, the rolled cone from the rim of its apex hole down to its base, the feed gap up to
-// the disc and the inner conductor of the cable the holes are for. A design too small to have a
-// shape (its dimensions round to nothing, or the cone's hole swallows it) gives an empty shape.
+// The shape of a calculated design as the template cuts it with these options (calc/pieces): the
+// disc, the rolled cone from the rim of its apex hole down to its base, the feed gap up to the
+// disc and the inner conductor of the cable the holes are for. The disc's hole is filled by that
+// conductor's solder and changes nothing; the cone's sets where its top rim is. A design too small
+// to have a shape (its dimensions round to nothing, or the cone's hole swallows it or is no wider
+// than the inner conductor) gives an empty shape.
+DisconeShape disconeShape(const calc::Design &design, const calc::CuttingOptions &options);
+// With the template's default holes.
 DisconeShape disconeShape(const calc::Design &design);
 
 bool isModelled(const DisconeShape &shape);
@@ -56,13 +64,15 @@ struct Wire {
 };
 
 // The wire model of a shape for frequencies up to a top frequency (MHz): one sector, the inner
-// conductor's wire first, and the number of sectors. No segment is longer than a tenth of the
-// wavelength at the top frequency; from the feed outwards the segments grow by half at each step
-// toward that length, so that neighbours never differ much (the step onto the equal segments of
-// the rest may be up to about double). A rod stands for a strip of sheet as wide as its
-// share of the circumference, so its radius is the distance from the axis over N (a wire of the
-// same surface), tapering towards the axis; it is capped at an eighth of its segment, the thickest
-// the thin-wire kernel keeps accurate.
+// conductor's wire first, and the number of sectors. The inner conductor has at least the feed
+// segments asked (an odd number, so that the source sits in the middle of the gap, away from both
+// junctions), and the wires that meet it start from segments as long as its own. No segment is
+// longer than a tenth of the wavelength at the top frequency; from the feed outwards the segments
+// grow by half at each step toward that length, so that neighbours never differ much (the step onto
+// the equal segments of the rest may be up to about double). A rod stands for a strip of sheet as
+// wide as its share of the circumference, so its radius is the distance from the axis over N (a
+// wire of the same surface), tapering towards the axis; it is capped at an eighth of its segment,
+// the thickest the thin-wire kernel keeps accurate.
 struct WireModel {
     std::vector<Wire> sector;
     int rods = 0;
@@ -81,7 +91,10 @@ inline constexpr double kEdgeUncertainty = 0.02;
 // curve, not the disc and the cone.
 inline constexpr double kFeedDecidesAbove = 5.5;
 
-WireModel wireModel(const DisconeShape &shape, double topFrequency, int rods = kDefaultRods);
+inline constexpr int kDefaultFeedSegments = 3;
+
+WireModel wireModel(const DisconeShape &shape, double topFrequency, int rods = kDefaultRods,
+                    int feedSegments = kDefaultFeedSegments);
 
 // The frequency a sweep's model is segmented for at a frequency of the sweep: the top of its
 // octave counted from the sweep's first frequency, or the sweep's last. The lower frequencies need

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace simulation {
@@ -24,6 +25,20 @@ const std::array<QColor, nec::kPatternMultiples.size()> kColours{
     QColor(20, 60, 170), QColor(30, 140, 60), QColor(200, 110, 20), QColor(170, 30, 120),
     QColor(90, 90, 90)};
 const QColor kGrid(210, 210, 210);
+// The labels keep this far from the axis, where the cuts' lobes gather toward their nulls, and
+// are looked for in these steps.
+constexpr double kLabelAwayFromAxis = 20.0;
+constexpr double kLabelThetaStep = 5.0;
+constexpr double kDefaultLabelTheta = 45.0;
+
+// The gain of a cut at a direction: that of its nearest point.
+double gainAt(const std::vector<nec::PatternPoint> &points, double theta)
+{
+    const auto nearest = std::min_element(points.begin(), points.end(), [theta](auto a, auto b) {
+        return std::abs(a.theta - theta) < std::abs(b.theta - theta);
+    });
+    return nearest->gain;
+}
 
 } // namespace
 
@@ -47,6 +62,25 @@ void PatternPlot::setSweep(const std::vector<nec::SweepPoint> &sweep, double low
             m_cuts.push_back({multiple, found->radiation.elevationCut});
     }
     update();
+}
+
+double PatternPlot::labelTheta() const
+{
+    if (m_cuts.empty())
+        return kDefaultLabelTheta;
+    double best = kDefaultLabelTheta;
+    double bestGain = std::numeric_limits<double>::infinity();
+    for (double theta = kLabelAwayFromAxis; theta <= 180.0 - kLabelAwayFromAxis;
+         theta += kLabelThetaStep) {
+        double highest = -std::numeric_limits<double>::infinity();
+        for (const Cut &cut : m_cuts)
+            highest = std::max(highest, gainAt(cut.points, theta));
+        if (highest < bestGain) {
+            bestGain = highest;
+            best = theta;
+        }
+    }
+    return best;
 }
 
 QSize PatternPlot::sizeHint() const
@@ -80,15 +114,11 @@ void PatternPlot::paintEvent(QPaintEvent *)
     const QString title = texts.patternTitle;
     painter.drawText(QPointF((width() - metrics.horizontalAdvance(title)) / 2.0, metrics.ascent()),
                      title);
+    painter.setPen(kGrid);
     for (double gain = kInnerGain + kRingStep; gain <= kOuterGain; gain += kRingStep) {
         const double ring = (gain - kInnerGain) / (kOuterGain - kInnerGain) * radius;
-        painter.setPen(kGrid);
         painter.drawEllipse(centre, ring, ring);
-        painter.setPen(text);
-        painter.drawText(centre + QPointF(2.0, -ring + metrics.ascent()),
-                         locale.toString(gain, 'f', 0));
     }
-    painter.setPen(kGrid);
     painter.drawLine(centre - QPointF(radius, 0.0), centre + QPointF(radius, 0.0));
     painter.drawLine(centre - QPointF(0.0, radius), centre + QPointF(0.0, radius));
 
@@ -111,6 +141,19 @@ void PatternPlot::paintEvent(QPaintEvent *)
         const QString name = texts.patternMultiple.arg(locale.toString(m_cuts[i].multiple, 'g', 3));
         painter.drawText(QPointF(x, height() - metrics.descent() - 2.0), name);
         x += metrics.horizontalAdvance(name) + metrics.horizontalAdvance(QLatin1Char('M'));
+    }
+
+    // The rings' gains last, each on its ring where the cuts are weakest and on the plot's own
+    // background, so that a curve passing there never hides a digit or a minus sign.
+    const double theta = labelTheta();
+    const QColor background = palette().color(QPalette::Base);
+    for (double gain = kInnerGain + kRingStep; gain <= kOuterGain; gain += kRingStep) {
+        const QString label = locale.toString(gain, 'f', 0);
+        QRectF box(QPointF(), QSizeF(metrics.horizontalAdvance(label) + 2.0, metrics.height()));
+        box.moveCenter(at(theta, gain, 1.0));
+        painter.fillRect(box, background);
+        painter.setPen(text);
+        painter.drawText(box, Qt::AlignCenter, label);
     }
 }
 

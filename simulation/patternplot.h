@@ -23,6 +23,9 @@ public:
 
     // The multiples of the lowest frequency drawn, for the tests.
     int cuts() const { return static_cast<int>(m_cuts.size()); }
+    // The direction from the zenith, in degrees, along which the rings' gains are written: where
+    // the cuts drawn have the least gain, off the axis that every cut comes back to.
+    double labelTheta() const;
 
     QSize sizeHint() const override;
 

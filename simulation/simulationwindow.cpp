@@ -177,7 +177,7 @@ void SimulationWindow::setDesign(const calc::Design &design)
     compare();
     m_unwritten.reset();
     m_saved.clear();
-    m_shape = nec::disconeShape(design);
+    m_shape = m_options ? nec::disconeShape(design, *m_options) : nec::disconeShape(design);
     if (!nec::isModelled(m_shape)) {
         m_state = State::NotModelled;
         showSweep();
@@ -188,7 +188,7 @@ void SimulationWindow::setDesign(const calc::Design &design)
     m_plot->setSpan(m_frequencies.front(), m_frequencies.back());
     m_answered.clear();
     m_progress->setRange(0, static_cast<int>(m_frequencies.size()));
-    if (const auto *const cached = m_cache.find(design.frequency)) {
+    if (const auto *const cached = m_cache.find(design.frequency, m_shape)) {
         finish(*cached);
         return;
     }
@@ -197,6 +197,13 @@ void SimulationWindow::setDesign(const calc::Design &design)
     showSweep();
     retranslate();
     m_runner->start(m_shape, m_frequencies, design.frequency);
+}
+
+void SimulationWindow::setCuttingOptions(const calc::CuttingOptions &options)
+{
+    m_options = options;
+    if (nec::disconeShape(m_design, options) != m_shape)
+        setDesign(m_design);
 }
 
 void SimulationWindow::changeEvent(QEvent *event)
@@ -209,7 +216,7 @@ void SimulationWindow::changeEvent(QEvent *event)
 void SimulationWindow::finish(const std::vector<nec::SweepPoint> &sweep)
 {
     m_sweep = sweep;
-    m_cache.store(m_design.frequency, sweep);
+    m_cache.store(m_design.frequency, m_shape, sweep);
     m_state = State::Done;
     m_progress->setValue(m_progress->maximum());
     showSweep();
@@ -269,7 +276,7 @@ void SimulationWindow::compare()
     }
     const auto *const within = std::get_if<measurement::MeasuredCurve>(&m_within);
     m_plot->setMeasured(within ? within->points : std::vector<nec::SweepPoint>());
-    const auto *const runs = m_cache.findRuns(m_design.frequency);
+    const auto *const runs = m_cache.findRuns(m_design.frequency, m_shape);
     if (m_fitState == FitState::Done || m_fitState == FitState::TooNarrow) {
         if (runs && within)
             fitRuns(*runs);
@@ -283,7 +290,7 @@ void SimulationWindow::findWhatToChange()
 {
     if (!std::holds_alternative<measurement::MeasuredCurve>(m_within) || m_fitter->isRunning())
         return;
-    if (const auto *const runs = m_cache.findRuns(m_design.frequency)) {
+    if (const auto *const runs = m_cache.findRuns(m_design.frequency, m_shape)) {
         fitRuns(*runs);
         return;
     }
@@ -296,7 +303,7 @@ void SimulationWindow::findWhatToChange()
 
 void SimulationWindow::fitRuns(const std::vector<std::vector<nec::SweepPoint>> &runs)
 {
-    m_cache.storeRuns(m_design.frequency, runs);
+    m_cache.storeRuns(m_design.frequency, m_shape, runs);
     const auto *const within = std::get_if<measurement::MeasuredCurve>(&m_within);
     m_fit = within ? measurement::fit(*within, m_sweep, runs, m_shape, m_design.frequency)
                    : std::nullopt;
@@ -473,7 +480,12 @@ void SimulationWindow::retranslate()
         message = faultMessage(m_fault, m_faultFrequency, m_runner->timeout());
         break;
     case State::NotModelled:
-        message = texts.notModelled;
+        // The design itself can be modelled with the default holes: the template's hole is why.
+        message =
+            m_options && nec::isModelled(nec::disconeShape(m_design))
+                ? texts.holeNotModelled.arg(locale.toString(m_options->coneHole, 'f', 1),
+                                            locale.toString(calc::kInnerConductorDiameter, 'f', 2))
+                : texts.notModelled;
         break;
     case State::Idle:
     case State::Running:

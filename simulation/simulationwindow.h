@@ -45,6 +45,9 @@ public:
     // Shows the sweep of a design, from the cache or by starting nec2c; a sweep under way for
     // another design is cancelled.
     void setDesign(const calc::Design &design);
+    // The holes the template cuts now (the defaults until it says otherwise): a hole that moves
+    // the cone's top rim makes another antenna, whose sweep replaces the one shown.
+    void setCuttingOptions(const calc::CuttingOptions &options);
 
     SweepRunner &runner() { return *m_runner; }
     FitRunner &fitter() { return *m_fitter; }
@@ -107,6 +110,7 @@ private:
     QLabel *m_advice = nullptr;
 
     calc::Design m_design;
+    std::optional<calc::CuttingOptions> m_options;
     nec::DisconeShape m_shape;
     std::vector<double> m_frequencies;
     std::vector<nec::SweepPoint> m_sweep;

@@ -204,6 +204,7 @@ void TemplateWindow::rebuild()
     // A notice speaks of the template as it was; this one is new.
     m_notice->clear();
     retranslate();
+    emit optionsChanged(m_sheet->pieces().options);
 }
 
 void TemplateWindow::retranslate()

@@ -36,6 +36,8 @@ public:
 
 signals:
     void closed();
+    // The template is made anew, maybe with other holes, which the working band models.
+    void optionsChanged(const calc::CuttingOptions &options);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -1,6 +1,7 @@
-// The model checked against itself through nec2c: with twice the rods and twice the segments the
-// low edges of the bands stay within 3 %, and the model keeps its power balance at both ends of
-// the 433 MHz sweep. Real solves, so a test of its own with a generous time bound.
+// The model checked against itself through nec2c: with twice the rods, twice the segments and
+// more than twice the feed's, every band edge below where the feed decides stays within the
+// uncertainty the window shows, and the model keeps its power balance at both ends of the 433 MHz
+// sweep. Real solves, so a test of its own with a generous time bound.
 
 #include "discone.h"
 #include "necdeck.h"
@@ -13,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -34,15 +37,15 @@ calc::Design design433()
 // nec2c on each frequency, two at a time; every run must answer.
 std::vector<nec::SweepPoint> solve(const nec::DisconeShape &shape,
                                    const std::vector<double> &frequencies, int rods,
-                                   double refinement)
+                                   double refinement, int feedSegments)
 {
     QTemporaryDir directory;
     std::vector<nec::SweepPoint> sweep;
     std::vector<std::unique_ptr<QProcess>> running;
     for (std::size_t i = 0; i < frequencies.size(); ++i) {
         const double frequency = frequencies[i];
-        const nec::WireModel model =
-            nec::wireModel(shape, refinement * nec::segmentedFor(frequency, 433.0), rods);
+        const nec::WireModel model = nec::wireModel(
+            shape, refinement * nec::segmentedFor(frequency, 433.0), rods, feedSegments);
         QFile deck(directory.filePath(QStringLiteral("%1.nec").arg(i)));
         if (!deck.open(QIODevice::WriteOnly) || deck.write(QByteArray::fromStdString(nec::necDeck(
                                                     model, std::span(&frequency, 1), 433.0))) < 0)
@@ -73,6 +76,24 @@ std::vector<nec::SweepPoint> solve(const nec::DisconeShape &shape,
     return sweep;
 }
 
+struct Edge {
+    double frequency = 0.0;
+    bool low = false; // the SWR falls under the limit going up
+};
+
+// The edges of the bands within a limit, the ends of the sweep left out.
+std::vector<Edge> edgesWithin(std::span<const nec::SweepPoint> sweep, double limit)
+{
+    std::vector<Edge> edges;
+    for (const nec::Band &band : nec::bandsWithin(sweep, limit)) {
+        if (band.low > sweep.front().frequency)
+            edges.push_back({band.low, true});
+        if (band.high < sweep.back().frequency)
+            edges.push_back({band.high, false});
+    }
+    return edges;
+}
+
 } // namespace
 
 class TestConvergence final : public QObject
@@ -81,7 +102,7 @@ class TestConvergence final : public QObject
 
 private slots:
     void initTestCase();
-    void doublingMovesTheLowEdgesUnder3Percent();
+    void refiningKeepsTheEdgesWithinTheirUncertainty();
     void modelKeepsItsPowerBalance();
 };
 
@@ -91,26 +112,71 @@ void TestConvergence::initTestCase()
         QSKIP("nec2c is not installed; the Debian package nec2c provides it");
 }
 
-// The frequencies of the sweep up to 1.2 times the lowest, where both bands begin.
-void TestConvergence::doublingMovesTheLowEdgesUnder3Percent()
+// The sweep up to its first frequency past where the feed decides, so that an edge just under it
+// has both its neighbours. The finer model is solved only around each edge of the model's: from
+// the frequency before the two that hold the edge to the one after them, where the same edge of
+// the finer model lies if it moved less than a step of the sweep.
+void TestConvergence::refiningKeepsTheEdgesWithinTheirUncertainty()
 {
-    const nec::DisconeShape shape = nec::disconeShape(design433());
+    const double feedDecides = nec::kFeedDecidesAbove * 433.0;
     std::vector<double> frequencies = nec::sweepFrequencies(433.0);
-    std::erase_if(frequencies, [](double frequency) { return frequency > 1.2 * 433.0; });
-    const std::vector<nec::SweepPoint> model = solve(shape, frequencies, nec::kDefaultRods, 1.0);
+    const auto past = std::upper_bound(frequencies.begin(), frequencies.end(), feedDecides);
+    QVERIFY(past != frequencies.end());
+    frequencies.erase(past + 1, frequencies.end());
+    const nec::DisconeShape shape = nec::disconeShape(design433());
+    const std::vector<nec::SweepPoint> model =
+        solve(shape, frequencies, nec::kDefaultRods, 1.0, nec::kDefaultFeedSegments);
+    QCOMPARE(model.size(), frequencies.size());
+
+    struct Checked {
+        Edge edge;
+        double limit;
+        std::size_t first; // of the frequencies around it
+        std::size_t last;
+    };
+    std::vector<Checked> checked;
+    std::vector<double> around;
+    for (const double limit : {nec::kTightSwr, nec::kLooseSwr}) {
+        for (const Edge &edge : edgesWithin(model, limit)) {
+            if (edge.frequency > feedDecides)
+                continue;
+            const auto above = static_cast<std::size_t>(
+                std::lower_bound(frequencies.begin(), frequencies.end(), edge.frequency) -
+                frequencies.begin());
+            const std::size_t first = above < 2 ? 0 : above - 2;
+            const std::size_t last = std::min(above + 1, frequencies.size() - 1);
+            checked.push_back({edge, limit, first, last});
+            around.insert(around.end(), frequencies.begin() + static_cast<std::ptrdiff_t>(first),
+                          frequencies.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        }
+    }
+    // Both bands begin inside the sweep, whatever else it holds.
+    QVERIFY(std::ranges::count_if(checked, [](const Checked &c) { return c.edge.low; }) >= 2);
+    std::ranges::sort(around);
+    around.erase(std::unique(around.begin(), around.end()), around.end());
+    // Twice the feed's segments and one more, so that its source stays in the middle; the first
+    // segments of the wires that meet it shrink with them.
     const std::vector<nec::SweepPoint> finer =
-        solve(shape, frequencies, 2 * nec::kDefaultRods, 2.0);
-    QVERIFY(!model.empty() && !finer.empty());
-    for (const double limit : {2.0, 3.0}) {
-        const std::vector<nec::Band> bands = nec::bandsWithin(model, limit);
-        const std::vector<nec::Band> finerBands = nec::bandsWithin(finer, limit);
-        QVERIFY(!bands.empty() && !finerBands.empty());
-        const double low = bands.front().low;
-        const double finerLow = finerBands.front().low;
-        QVERIFY(low > frequencies.front() && finerLow > frequencies.front()); // edges, not ends
-        QVERIFY2(
-            std::abs(finerLow / low - 1.0) < 0.03,
-            qPrintable(QStringLiteral("SWR %1: %2 and %3 MHz").arg(limit).arg(low).arg(finerLow)));
+        solve(shape, around, 2 * nec::kDefaultRods, 2.0, 2 * nec::kDefaultFeedSegments + 1);
+    QCOMPARE(finer.size(), around.size());
+
+    for (const Checked &c : checked) {
+        std::vector<nec::SweepPoint> span;
+        // nec2c reports each frequency to five digits: its point is found by the one asked.
+        for (std::size_t i = c.first; i <= c.last; ++i)
+            span.push_back(finer[static_cast<std::size_t>(
+                std::ranges::find(around, frequencies[i]) - around.begin())]);
+        double nearest = 0.0;
+        for (const Edge &edge : edgesWithin(span, c.limit))
+            if (edge.low == c.edge.low &&
+                std::abs(edge.frequency - c.edge.frequency) < std::abs(nearest - c.edge.frequency))
+                nearest = edge.frequency;
+        QVERIFY2(std::abs(nearest / c.edge.frequency - 1.0) < nec::kEdgeUncertainty,
+                 qPrintable(QStringLiteral("SWR %1, %2 edge: %3 and %4 MHz")
+                                .arg(c.limit)
+                                .arg(c.edge.low ? QStringLiteral("low") : QStringLiteral("high"))
+                                .arg(c.edge.frequency)
+                                .arg(nearest)));
     }
 }
 
@@ -119,7 +185,8 @@ void TestConvergence::modelKeepsItsPowerBalance()
 {
     const std::vector<double> all = nec::sweepFrequencies(433.0);
     const std::vector<nec::SweepPoint> ends =
-        solve(nec::disconeShape(design433()), {all.front(), all.back()}, nec::kDefaultRods, 1.0);
+        solve(nec::disconeShape(design433()), {all.front(), all.back()}, nec::kDefaultRods, 1.0,
+              nec::kDefaultFeedSegments);
     QCOMPARE(ends.size(), std::size_t{2});
     for (const nec::SweepPoint &point : ends)
         QVERIFY2(nec::isPowerBalanced(point.radiation.averageGain),

@@ -103,8 +103,10 @@ void TestNecModel::modelIsTheAntennaTheTemplateCuts_data()
 {
     QTest::addColumn<QString>("frequency");
     QTest::addColumn<double>("top");
-    QTest::newRow("433 MHz, its top octave") << QStringLiteral("433") << 4330.0;
-    QTest::newRow("144 MHz, its first octave") << QStringLiteral("144") << 230.4;
+    QTest::addColumn<double>("coneHole"); // mm
+    QTest::newRow("433 MHz, its top octave") << QStringLiteral("433") << 4330.0 << 3.6;
+    QTest::newRow("144 MHz, its first octave") << QStringLiteral("144") << 230.4 << 3.6;
+    QTest::newRow("433 MHz, a 6 mm cone hole") << QStringLiteral("433") << 4330.0 << 6.0;
 }
 
 // The wires of one sector sorted by what they stand for, against the pieces the template cuts:
@@ -114,12 +116,15 @@ void TestNecModel::modelIsTheAntennaTheTemplateCuts()
 {
     QFETCH(QString, frequency);
     QFETCH(double, top);
+    QFETCH(double, coneHole);
     const calc::Design design = designFor(frequency.toLatin1().constData());
-    const calc::Pieces cut = calc::pieces(design, calc::defaultCuttingOptions(design));
-    const nec::DisconeShape shape = nec::disconeShape(design);
+    calc::CuttingOptions options = calc::defaultCuttingOptions(design);
+    options.coneHole = coneHole;
+    const calc::Pieces cut = calc::pieces(design, options);
+    const nec::DisconeShape shape = nec::disconeShape(design, options);
     QVERIFY(nec::isModelled(shape));
     QCOMPARE(shape.discRadius, cut.disc.radius / 10.0);
-    QCOMPARE(shape.topRadius, cut.sector.hole / 20.0);
+    QCOMPARE(shape.topRadius, coneHole / 20.0); // the rim of the hole, in cm
     QCOMPARE(shape.gap, design.feedGap);
     QCOMPARE(shape.feedRadius, 0.046); // UT-141's 0.92 mm inner conductor
     QVERIFY(near(nec::coneSlant(shape), cut.pattern.radius - cut.sector.flatHole / 20.0));
@@ -241,6 +246,17 @@ void TestNecModel::tooSmallADesignHasNoModel()
     // Every dimension zero, with a frequency and without.
     QVERIFY(!nec::isModelled(nec::disconeShape(calc::Design{.frequency = 100000.0})));
     QVERIFY(!nec::isModelled(nec::disconeShape(calc::Design{})));
+    // A cone hole no wider than the inner conductor that should pass through it, and the
+    // template's widest hole on a cone whose base is narrower.
+    const std::pair<const char *, double> holes[] = {{"433", calc::kInnerConductorDiameter},
+                                                     {"2300", 50.0}};
+    for (const auto &[frequency, coneHole] : holes) {
+        const calc::Design design = designFor(frequency);
+        calc::CuttingOptions options = calc::defaultCuttingOptions(design);
+        options.coneHole = coneHole;
+        QVERIFY2(!nec::isModelled(nec::disconeShape(design, options)), frequency);
+        QVERIFY(nec::isModelled(nec::disconeShape(design)));
+    }
 }
 
 // A real run of nec2c on a 4-rod model at 433 and 866 MHz.

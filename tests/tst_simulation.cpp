@@ -129,6 +129,8 @@ private slots:
     void guiThreadStaysFree();
     void curveFillsInAndCancelLeavesARunAgain();
     void windowShowsBandsInItsLanguage();
+    void patternLabelsSitWhereTheCutsAreWeakest_data();
+    void patternLabelsSitWhereTheCutsAreWeakest();
     void csvMatchesTheWindowAndTheCommandLine();
     void exportsWithTheFormatsSuffixAndSaysSo_data();
     void exportsWithTheFormatsSuffixAndSaysSo();
@@ -455,6 +457,40 @@ void TestSimulation::windowShowsBandsInItsLanguage()
 }
 
 // The window's export and the command line write the same file, row for row the window's sweep.
+void TestSimulation::patternLabelsSitWhereTheCutsAreWeakest_data()
+{
+    QTest::addColumn<double>("deepValley");    // θ from the zenith, of the deepest dip
+    QTest::addColumn<double>("shallowValley"); // of a dip less deep
+    QTest::addColumn<double>("expected");
+    QTest::newRow("the deepest dip") << 120.0 << 40.0 << 120.0;
+    QTest::newRow("off the axis, where every cut has its null") << 5.0 << 100.0 << 100.0;
+}
+
+// Two cuts strong everywhere but in their dips: the rings' gains are written along the dip that
+// both share, away from the lobes, so that no curve runs through a label.
+void TestSimulation::patternLabelsSitWhereTheCutsAreWeakest()
+{
+    QFETCH(double, deepValley);
+    QFETCH(double, shallowValley);
+    QFETCH(double, expected);
+    std::vector<nec::SweepPoint> sweep;
+    for (const double multiple : {1.0, 2.0}) {
+        nec::SweepPoint point;
+        point.frequency = multiple * 433.0;
+        for (int theta = 0; theta <= 180; ++theta) {
+            const double gain = std::abs(theta - deepValley) < 3.0      ? -25.0
+                                : std::abs(theta - shallowValley) < 3.0 ? -15.0
+                                                                        : 2.0 * multiple;
+            point.radiation.elevationCut.push_back({static_cast<double>(theta), gain});
+        }
+        sweep.push_back(point);
+    }
+    simulation::PatternPlot plot;
+    plot.setSweep(sweep, 433.0);
+    QCOMPARE(plot.cuts(), 2);
+    QCOMPARE(plot.labelTheta(), expected);
+}
+
 void TestSimulation::csvMatchesTheWindowAndTheCommandLine()
 {
     BandWindow band;

@@ -11,7 +11,9 @@
 #include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -36,6 +38,15 @@ QList<QWidget *> shownWindows(const char *className)
     return windows;
 }
 
+// Whether a label of the window on the screen says this.
+bool saysOnScreen(const QWidget *window, const QString &text)
+{
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (label->isVisible() && label->text().contains(text))
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestToolsMenu final : public windowtest::WindowTest
@@ -47,6 +58,7 @@ private slots:
     void entriesWaitForACalculation();
     void ctrlPOpensTheTemplateOfTheLastDesign();
     void theWorkingBandClosesWithTheWindow();
+    void theWorkingBandModelsTheTemplatesConeHole();
     void theToolsButtonSaysWhenItCanBeUsed_data();
     void theToolsButtonSaysWhenItCanBeUsed();
     void theToolsButtonComesLastByKeyboard();
@@ -167,6 +179,48 @@ void TestToolsMenu::theWorkingBandClosesWithTheWindow()
             QVERIFY2(std::abs(point.impedance.real() - (25.0 + point.frequency / 10.0)) < 0.02,
                      qPrintable(QString::number(point.frequency)));
     }
+
+    m_window->close();
+    QTRY_VERIFY(shownWindows("simulation::SimulationWindow").isEmpty());
+}
+
+// The cone's top rim is where the template's hole ends it: the working band models the hole set
+// there, before it is opened and while it is open, and keeps a sweep for each hole.
+void TestToolsMenu::theWorkingBandModelsTheTemplatesConeHole()
+{
+    const auto path =
+        testsupport::EnvironmentGuard::pathFirst(QStringLiteral(DISCONE_FAKE_NEC2C_DIR));
+    QVERIFY(showWindow());
+    calculate(QStringLiteral("433"));
+    action("templateAction")->trigger();
+    const QList<QWidget *> templates = shownWindows("cutting::TemplateWindow");
+    QCOMPARE(templates.size(), 1);
+    auto *const coneHole =
+        templates.constFirst()->findChild<QDoubleSpinBox *>(QStringLiteral("coneHole"));
+    QVERIFY(coneHole);
+    coneHole->setValue(6.0);
+
+    action("simulationAction")->trigger();
+    const QList<QWidget *> bands = shownWindows("simulation::SimulationWindow");
+    QCOMPARE(bands.size(), 1);
+    auto *const band = qobject_cast<simulation::SimulationWindow *>(bands.constFirst());
+    QVERIFY(saysOnScreen(band, QStringLiteral(" 6.0 mm")));
+    QVERIFY(!saysOnScreen(band, QStringLiteral(" 3.6 mm")));
+    QTRY_VERIFY_WITH_TIMEOUT(!band->sweep().empty(), 60000);
+
+    // Another hole is another antenna: its sweep is made anew, and the first one's is kept.
+    coneHole->setValue(5.0);
+    QVERIFY(band->sweep().empty());
+    QVERIFY(saysOnScreen(band, QStringLiteral(" 5.0 mm")));
+    QTRY_VERIFY_WITH_TIMEOUT(!band->sweep().empty(), 60000);
+    coneHole->setValue(6.0);
+    QVERIFY(!band->sweep().empty());
+    QVERIFY(saysOnScreen(band, QStringLiteral(" 6.0 mm")));
+
+    // A hole the inner conductor cannot pass leaves nothing to model, and the window says why.
+    coneHole->setValue(0.5);
+    QVERIFY(band->sweep().empty());
+    QVERIFY(saysOnScreen(band, QStringLiteral("0.5 mm")));
 
     m_window->close();
     QTRY_VERIFY(shownWindows("simulation::SimulationWindow").isEmpty());

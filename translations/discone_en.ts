@@ -626,7 +626,7 @@ Without options it opens the program&apos;s window, whose Tools button (or right
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Above %1 MHz the result depends on how the cable is joined to the disc and the cone more than on the antenna: doubling or halving the inner conductor moves the SWR by over 10 %.</source>
+        <source>Above %1 MHz the result depends on how the cable is joined to the disc and the cone more than on the antenna: halving the inner conductor&apos;s diameter moves the SWR by 10 to 21 %, doubling it by 7 to 16 %.</source>
         <extracomment>%1: the frequency in MHz above which the feed decides</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -714,6 +714,11 @@ Horizon %7 dBi, peak at %8°</source>
     </message>
     <message>
         <source>The dimensions are too small to model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template&apos;s cone hole of %1 mm leaves no cone to model: it must be wider than the cable&apos;s inner conductor (%2 mm) and narrower than the cone&apos;s base.</source>
+        <extracomment>%1: the diameter of the cone&apos;s top hole, %2: that of the cable&apos;s inner conductor, mm</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -627,9 +627,9 @@ Senza opzioni apre la finestra del programma, il cui pulsante Strumenti (o menu 
         <translation> – fuori da %1–%2: il modello non è affidabile</translation>
     </message>
     <message>
-        <source>Above %1 MHz the result depends on how the cable is joined to the disc and the cone more than on the antenna: doubling or halving the inner conductor moves the SWR by over 10 %.</source>
+        <source>Above %1 MHz the result depends on how the cable is joined to the disc and the cone more than on the antenna: halving the inner conductor&apos;s diameter moves the SWR by 10 to 21 %, doubling it by 7 to 16 %.</source>
         <extracomment>%1: the frequency in MHz above which the feed decides</extracomment>
-        <translation>Sopra %1 MHz il risultato dipende dal modo in cui il cavo è collegato al disco e al cono più che dall’antenna: raddoppiare o dimezzare il conduttore interno sposta il ROS di oltre il 10 %.</translation>
+        <translation>Sopra %1 MHz il risultato dipende dal modo in cui il cavo è collegato al disco e al cono più che dall’antenna: dimezzare il diametro del conduttore interno sposta il ROS dal 10 al 21 %, raddoppiarlo dal 7 al 16 %.</translation>
     </message>
     <message>
         <source>Gain at the horizon (dBi)</source>
@@ -719,6 +719,11 @@ All’orizzonte %7 dBi, massimo a %8°</translation>
     <message>
         <source>The dimensions are too small to model.</source>
         <translation>Misure troppo piccole per farne un modello.</translation>
+    </message>
+    <message>
+        <source>The template&apos;s cone hole of %1 mm leaves no cone to model: it must be wider than the cable&apos;s inner conductor (%2 mm) and narrower than the cone&apos;s base.</source>
+        <extracomment>%1: the diameter of the cone&apos;s top hole, %2: that of the cable&apos;s inner conductor, mm</extracomment>
+        <translation>Il foro del cono di %1 mm scelto nella dima non lascia un cono da modellare: dev’essere più largo del conduttore interno del cavo (%2 mm) e più stretto della base del cono.</translation>
     </message>
 </context>
 <context>
