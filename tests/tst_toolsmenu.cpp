@@ -204,18 +204,18 @@ void TestToolsMenu::theWorkingBandModelsTheTemplatesConeHole()
     const QList<QWidget *> bands = shownWindows("simulation::SimulationWindow");
     QCOMPARE(bands.size(), 1);
     auto *const band = qobject_cast<simulation::SimulationWindow *>(bands.constFirst());
-    QVERIFY(saysOnScreen(band, QStringLiteral(" 6.0 mm")));
-    QVERIFY(!saysOnScreen(band, QStringLiteral(" 3.6 mm")));
+    QVERIFY(saysOnScreen(band, QStringLiteral(" 6.0\u00A0mm")));
+    QVERIFY(!saysOnScreen(band, QStringLiteral(" 3.6\u00A0mm")));
     QTRY_VERIFY_WITH_TIMEOUT(!band->sweep().empty(), 60000);
 
     // Another hole is another antenna: its sweep is made anew, and the first one's is kept.
     coneHole->setValue(5.0);
     QVERIFY(band->sweep().empty());
-    QVERIFY(saysOnScreen(band, QStringLiteral(" 5.0 mm")));
+    QVERIFY(saysOnScreen(band, QStringLiteral(" 5.0\u00A0mm")));
     QTRY_VERIFY_WITH_TIMEOUT(!band->sweep().empty(), 60000);
     coneHole->setValue(6.0);
     QVERIFY(!band->sweep().empty());
-    QVERIFY(saysOnScreen(band, QStringLiteral(" 6.0 mm")));
+    QVERIFY(saysOnScreen(band, QStringLiteral(" 6.0\u00A0mm")));
 
     // A hole the inner conductor cannot pass leaves nothing to model, and the window says why.
     coneHole->setValue(0.5);
