@@ -970,6 +970,21 @@ Horizon %7 dBi, peak at %8°</source>
         <source>Trim along the solid frame, lay it over the grey strip of the page next to it with the targets matched, and tape.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Beware: the tab, %1 wide, is half the cone&apos;s radius (%2): its two bevels meet and none of it is straight to solder along.</source>
+        <extracomment>%1 the tab, %2 the sector&apos;s radius</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beware: the disc&apos;s hole, Ø %2, leaves a ring of %1 round it on the disc of Ø %3, under %4: it tears when cut and holds no solder.</source>
+        <extracomment>%1 the ring&apos;s width, %2 the hole, %3 the disc, %4 the narrowest ring</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beware: the apex hole, Ø %1 on the flat piece, takes more than half the cone&apos;s radius (%2): the rolled cone is cut far below its tip, where the feed should be.</source>
+        <extracomment>%1 the hole on the flat piece, %2 the sector&apos;s radius</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tools</name>
