@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 
 namespace files {
 
@@ -15,12 +18,32 @@ QString suggestedName(double frequency, QLatin1String suffix)
         .arg(QString::number(frequency, 'g', kTypedDigits), suffix);
 }
 
+namespace {
+
+// Qt's own dialog opens at a size that clips the longer column names of some languages
+// ("Dimensione", "Data di modifica"); the system's dialogs have no such view and keep their size.
+void widenForItsColumns(QFileDialog &dialog)
+{
+    constexpr int kCharacters = 130;
+    constexpr int kLines = 26;
+    const QFontMetrics metrics(dialog.font());
+    dialog.resize(dialog.sizeHint().expandedTo(
+        QSize(metrics.averageCharWidth() * kCharacters, metrics.height() * kLines)));
+    if (auto *const view = dialog.findChild<QTreeView *>()) {
+        for (int column = 1; column < view->header()->count(); ++column)
+            view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
+} // namespace
+
 QString askSavePath(QWidget *parent, const QString &caption, const QString &suggested,
                     const QString &filter, QLatin1String suffix)
 {
     QFileDialog dialog(parent, caption, suggested, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
+    widenForItsColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString chosen = dialog.selectedFiles().constFirst();
