@@ -554,10 +554,12 @@ void TestTemplate::statesWhatItDraws()
 
     // The apex hole: the outline starts where the hole's edge leaves the first edge.
     const double drawnHole = 2.0 * distance(points.front(), apex);
-    const double statedFlat = numberAfter(text, QStringLiteral("on the flat piece as a \u00D8 "));
+    const double statedFlat =
+        numberAfter(text, QStringLiteral("on the flat piece as a \u00D8\u00A0"));
     QVERIFY2(std::abs(statedFlat - drawnHole) < 0.006, qPrintable(QString::number(drawnHole)));
     const calc::ConePattern &pattern = sheet.pieces().pattern;
-    const double statedRim = numberAfter(text, QStringLiteral("Rolled cone's top rim: \u00D8 "));
+    const double statedRim =
+        numberAfter(text, QStringLiteral("Rolled cone's top rim: \u00D8\u00A0"));
     QVERIFY(std::abs(statedRim - drawnHole * pattern.baseRadius / pattern.radius) < 0.01);
 
     // The gap, from the disc's underside to that rim, in the figures, the words and the detail;
@@ -794,7 +796,7 @@ void TestTemplate::saysWhereTheDesignFallsShort_data()
         << QStringList{
                QStringLiteral("Beware: the tab, 2,9\u00A0mm wide, is half the cone's radius"),
                QStringLiteral("Beware: the feed gap, 0,2\u00A0mm, is under 1,0\u00A0mm"),
-               QStringLiteral("Beware: the apex hole, Ø 7,05\u00A0mm on the flat piece, takes "
+               QStringLiteral("Beware: the apex hole, Ø\u00A07,05\u00A0mm on the flat piece, takes "
                               "more than half the cone's radius (5,8\u00A0mm)")};
 }
 
@@ -1367,7 +1369,7 @@ void TestTemplate::keepsItsTextsClearOfTheButtons()
     }
     lines.removeAll(QString());
     QCOMPARE(QSet<QString>(lines.cbegin(), lines.cend()).size(), lines.size());
-    static const QRegularExpression partedUnit(QStringLiteral(" (mm|cm|MHz)\\b"));
+    static const QRegularExpression partedUnit(QStringLiteral(" (mm|cm|MHz)\\b|\u00D8 "));
     for (const QString &line : lines)
         QVERIFY2(!line.contains(partedUnit), qPrintable(line));
 }
