@@ -303,8 +303,14 @@ void TestToolsMenu::qtsOwnTextsFollowTheLanguage()
         return QStringList{box.button(QMessageBox::Cancel)->text(),
                            QAbstractFileIconProvider().type(QFileInfo(folder.path()))};
     };
+#ifdef Q_OS_WIN
+    // Qt names a folder as Windows' Explorer does there.
+    const QStringList italian{QStringLiteral("Annulla"), QStringLiteral("Cartella di file")};
+    const QStringList english{QStringLiteral("Cancel"), QStringLiteral("File Folder")};
+#else
     const QStringList italian{QStringLiteral("Annulla"), QStringLiteral("Cartella")};
     const QStringList english{QStringLiteral("Cancel"), QStringLiteral("Folder")};
+#endif
     QCOMPARE(qtTexts(), italian);
     clickFlag();
     QCOMPARE(qtTexts(), english);
