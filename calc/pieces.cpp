@@ -192,7 +192,7 @@ std::vector<Flaw> flawsOf(const Pieces &pieces, const Design &design)
         flaws.push_back(Flaw::TabTooWide);
     if (design.feedGap > 0.0 && pieces.feedGap < kNarrowestGap)
         flaws.push_back(Flaw::NarrowGap);
-    const double ring = pieces.disc.radius - options.discHole / 2.0;
+    const double ring = pieces.discRing();
     if (ring > 0.0 && ring < kNarrowestRing)
         flaws.push_back(Flaw::NarrowDiscRing);
     if (!sector.outline.steps.empty() && sector.flatHole / 2.0 > kWidestApexHole * sector.radius)

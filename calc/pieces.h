@@ -169,6 +169,8 @@ struct Pieces {
     std::vector<Flaw> flaws; // the refused ones first
 
     bool buildable() const { return flaws.empty() || !refuses(flaws.front()); }
+    // The copper left round the disc's hole, millimetres.
+    double discRing() const { return disc.radius - options.discHole / 2.0; }
 };
 
 Pieces pieces(const Design &design, const CuttingOptions &options);

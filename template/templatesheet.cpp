@@ -405,10 +405,9 @@ QString TemplateSheet::flawText(calc::Flaw flaw) const
     case calc::Flaw::NarrowGap:
         return texts.narrowGap.arg(millimetres(m_pieces.feedGap), millimetres(calc::kNarrowestGap));
     case calc::Flaw::NarrowDiscRing:
-        return texts.narrowDiscRing.arg(millimetres(m_pieces.disc.radius - options.discHole / 2.0),
-                                        millimetres(options.discHole),
-                                        millimetres(2.0 * m_pieces.disc.radius),
-                                        millimetres(calc::kNarrowestRing));
+        return texts.narrowDiscRing.arg(
+            millimetres(m_pieces.discRing()), millimetres(options.discHole),
+            millimetres(2.0 * m_pieces.disc.radius), millimetres(calc::kNarrowestRing));
     case calc::Flaw::WideApexHole:
         return texts.wideApexHole.arg(millimetres(sector.flatHole), millimetres(sector.radius));
     }

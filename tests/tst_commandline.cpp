@@ -656,10 +656,9 @@ void TestCommandLine::signalDuringTheFitGivesNoAdvice()
     QSKIP("the stand-in for nec2c is a shell script");
 #else
     const FakeNec fake(QStringLiteral("f=$(awk '$1 == \"FR\" { print $6 }' \"$2\")\n"
-                                      "if grep -qxF \"$f\" \"${0%/*}/seen\" 2>/dev/null; then\n"
-                                      "    echo $$ >> \"${0%/*}/pids\"; sleep 60\n"
-                                      "fi\n"
-                                      "echo \"$f\" >> \"${0%/*}/seen\""));
+                                      "if grep -qxF \"$f\" \"${0%/*}/seen\" 2>/dev/null; then\n") +
+                       QString::fromLatin1(kHangingChild) +
+                       QStringLiteral("\nfi\necho \"$f\" >> \"${0%/*}/seen\""));
     const QTemporaryDir folder;
     QProcess program;
     program.setProcessEnvironment(environmentFor(
